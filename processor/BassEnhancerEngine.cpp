@@ -1,0 +1,4 @@
+#include "BassEnhancerEngine.h"
+
+BassEnhancerEngine::BassEnhancerEngine() { reset(); }
+void BassEnhancerEngine::reset() {}

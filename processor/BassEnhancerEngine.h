@@ -1,0 +1,8 @@
+#pragma once
+
+class BassEnhancerEngine
+{
+public:
+    BassEnhancerEngine();
+    void reset();
+};
