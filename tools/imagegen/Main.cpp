@@ -10,6 +10,14 @@ constexpr auto usage = "usage: OrvaneImageGen <output folder> [--preview <sheet.
                        "Paints the editor's images and writes them as <output folder>/<role name>.png;\n"
                        "with --preview, also composes the editor in a few states into one PNG.\n";
 
+/** Frees the framework's shared objects, the font list among them, when main
+    returns, as an application's shutdown would.
+*/
+struct FrameworkShutdown
+{
+    ~FrameworkShutdown() { juce::DeletedAtShutdown::deleteAll(); }
+};
+
 juce::File fileFromArgument (const juce::String& argument)
 {
     return juce::File::getCurrentWorkingDirectory().getChildFile (argument);
@@ -33,6 +41,7 @@ int writePreview (const juce::File& imageFolder, const juce::File& sheetFile)
 
 int main (int argc, char** argv)
 {
+    const FrameworkShutdown frameworkShutdown;
     juce::StringArray arguments;
 
     for (int i = 1; i < argc; ++i)
