@@ -6,7 +6,7 @@
 namespace
 {
 const juce::Colour litSegment { 0xffffb545 };
-const juce::Colour hotSegment { 0xffffe1a6 };
+const juce::Colour hotSegment { 0xffffcf7e };
 constexpr float glowRadius = 1.6f;
 constexpr float glowStrength = 0.7f;
 
@@ -16,7 +16,7 @@ constexpr float right = 10.0f;
 constexpr float top = 0.0f;
 constexpr float bottom = 16.0f;
 constexpr float stroke = 2.0f;
-constexpr float gap = 0.5f;
+constexpr float gap = 0.3f;
 
 // The seven segments, in the conventional order a to g.
 enum Segment
@@ -88,7 +88,7 @@ juce::Image DigitPainter::paintCell (int digit)
 
     {
         juce::Graphics gc (glyph);
-        gc.setGradientFill (juce::ColourGradient (hotSegment, 0.0f, top, litSegment, 0.0f, top + 6.0f, false));
+        gc.setGradientFill (juce::ColourGradient (hotSegment, 0.0f, top, litSegment, 0.0f, bottom, false));
         gc.fillPath (segmentsFor (digit));
     }
 

@@ -22,6 +22,7 @@ constexpr int faderSlotTop = 104;
 constexpr int faderSlotBottom = 476;
 constexpr int faderTickX = 317;
 constexpr int scaleTickX = 67;
+constexpr int faderHeadingCentreX = 333;
 } // namespace
 
 PanelPainter::PanelPainter (const ArtFonts& f)
@@ -176,7 +177,7 @@ void PanelPainter::paintLabels (juce::Graphics& g) const
 
     // The fader's heading stands over its scale, clear of the cap's travel.
     g.setColour (printInk);
-    ArtText::draw (g, font, "LEVEL", (float) faderTickX - 1.0f, (float) EditorLayout::indexRowFor (1.0) - 12.0f, ArtText::Align::left, 1.2f);
+    ArtText::draw (g, font, "LEVEL", (float) faderHeadingCentreX, (float) EditorLayout::indexRowFor (1.0) - 12.0f, ArtText::Align::centre, 0.6f);
 }
 
 void PanelPainter::paintScrew (juce::Graphics& g, juce::Point<float> centre, float angle)
