@@ -17,14 +17,22 @@ constexpr int maxParameterNameLength = 100;
 // A switch parameter counts as on from this value up; not-a-number counts as off.
 constexpr float switchOnThreshold = 0.5f;
 
-// The fader moves along the cube root of Level, so that its lower half spreads
-// over the quiet end; the timer's exponent is this literal, not exactly a third.
+// Level is the cube of the fader's position, which gives the low Levels more
+// of the fader's travel; the timer's exponent is this literal, not exactly a third.
 constexpr double faderFromLevelExponent = 0.33333;
 constexpr double levelFromFaderExponent = 3.0;
 constexpr double faderInterval = 0.001;
 constexpr int faderDragPixels = 500;
 
-// Fixed parts of the layout; the other sizes come from the images.
+// Where the controls stand. Their sizes come from their images, except for
+// the fader's height and the badge's size.
+constexpr juce::Point<int> enableButtonPosition { 12, 10 };
+constexpr juce::Point<int> levelSliderPosition { 0, 65 };
+constexpr juce::Point<int> bassOffButtonPosition { 67, 541 };
+constexpr juce::Point<int> bassOnButtonPosition { 138, 541 };
+constexpr juce::Point<int> boostButtonPosition { 210, 541 };
+constexpr juce::Point<int> updateNoticeButtonPosition { 320, 6 };
+constexpr juce::Point<int> logoButtonPosition { 185, 11 };
 constexpr int levelSliderHeight = 448;
 constexpr int updateNoticeSize = 24;
 
@@ -108,6 +116,12 @@ const EmbeddedImage* chooseGlowHalf (double step, const GlowHalves& halves)
             return halves[(size_t) level - 1];
 
     return nullptr;
+}
+
+// A switch is one frame of its two-frame strip in size.
+void placeToggle (juce::Component& toggle, juce::Point<int> position, const juce::Image& strip)
+{
+    toggle.setBounds (position.x, position.y, strip.getWidth(), strip.getHeight() / 2);
 }
 
 void drawWhole (juce::Graphics& g, const juce::Image& image)
@@ -292,7 +306,7 @@ void OrvaneAudioProcessorEditor::paint (juce::Graphics& g)
     if (isDisplayLit())
         drawWhole (g, EditorImages::enabledOverlayImage.get());
 
-    // Enable is read again: the audio thread may have switched it meanwhile.
+    // Enable is read again: the host may have switched it meanwhile.
     if (! isDisplayLit())
         return;
 
@@ -341,36 +355,24 @@ bool OrvaneAudioProcessorEditor::isDisplayLit() const
 void OrvaneAudioProcessorEditor::resized()
 {
     if (enableButton != nullptr)
-    {
-        const auto strip = EditorImages::enableToggleImage.get();
-        enableButton->setBounds (12, 10, strip.getWidth(), strip.getHeight() / 2);
-    }
+        placeToggle (*enableButton, enableButtonPosition, EditorImages::enableToggleImage.get());
 
     if (levelSlider != nullptr)
-        levelSlider->setBounds (0, 65, EditorImages::levelThumbImage.get().getWidth(), levelSliderHeight);
+        levelSlider->setBounds (levelSliderPosition.x, levelSliderPosition.y, EditorImages::levelThumbImage.get().getWidth(), levelSliderHeight);
 
     if (bassOffButton != nullptr)
-    {
-        const auto strip = EditorImages::bassOffToggleImage.get();
-        bassOffButton->setBounds (67, 541, strip.getWidth(), strip.getHeight() / 2);
-    }
+        placeToggle (*bassOffButton, bassOffButtonPosition, EditorImages::bassOffToggleImage.get());
 
     if (bassOnButton != nullptr)
-    {
-        const auto strip = EditorImages::bassOnToggleImage.get();
-        bassOnButton->setBounds (138, 541, strip.getWidth(), strip.getHeight() / 2);
-    }
+        placeToggle (*bassOnButton, bassOnButtonPosition, EditorImages::bassOnToggleImage.get());
 
     if (boostButton != nullptr)
-    {
-        const auto strip = EditorImages::boostToggleImage.get();
-        boostButton->setBounds (210, 541, strip.getWidth(), strip.getHeight() / 2);
-    }
+        placeToggle (*boostButton, boostButtonPosition, EditorImages::boostToggleImage.get());
 
-    updateNoticeButton.setBounds (320, 6, updateNoticeSize, updateNoticeSize);
+    updateNoticeButton.setBounds (updateNoticeButtonPosition.x, updateNoticeButtonPosition.y, updateNoticeSize, updateNoticeSize);
 
     const auto logo = EditorImages::logoImage.get();
-    logoButton.setBounds (185, 11, logo.getWidth(), logo.getHeight());
+    logoButton.setBounds (logoButtonPosition.x, logoButtonPosition.y, logo.getWidth(), logo.getHeight());
 }
 
 //==============================================================================

@@ -4,6 +4,7 @@
 #include "support/ImageTesting.h"
 #include "support/MessageLoop.h"
 #include "support/ProcessorWithUnknownParameter.h"
+#include "support/SetFromHost.h"
 
 #include <functional>
 
@@ -40,10 +41,6 @@ void expectBoundsAsInTable (const EditorHarness& harness)
     }
 }
 
-void setFromHost (juce::AudioProcessorParameter& parameter, float normalisedValue)
-{
-    parameter.setValue (normalisedValue);
-}
 } // namespace
 
 //==============================================================================

@@ -2,6 +2,7 @@
 #include "support/EditorTest.h"
 #include "support/HostEventRecorder.h"
 #include "support/MessageLoop.h"
+#include "support/SetFromHost.h"
 
 namespace
 {
@@ -11,11 +12,6 @@ constexpr int levelIndex = 1;
 constexpr int bassOffIndex = 2;
 constexpr int bassOnIndex = 3;
 constexpr int boostIndex = 4;
-
-void setFromHost (juce::AudioProcessorParameter& parameter, float normalisedValue)
-{
-    parameter.setValue (normalisedValue);
-}
 
 juce::MouseEvent mouseEvent (juce::Component& component,
                              juce::Point<float> position,

@@ -1,6 +1,7 @@
 #include "support/EditorHarness.h"
 #include "support/EditorTest.h"
 #include "support/ImageTesting.h"
+#include "support/SetFromHost.h"
 
 #include <resources/EditorImages.h>
 
@@ -52,11 +53,6 @@ const EmbeddedImage* const rightGlowHalves[] = { nullptr,
                                                  &EditorImages::rightGlowImage5 };
 
 constexpr int fullScale = 10;
-
-void setFromHost (juce::AudioProcessorParameter& parameter, float normalisedValue)
-{
-    parameter.setValue (normalisedValue);
-}
 
 // The editor's paint, with Enable and the four meter values set as given.
 class PaintTest : public EditorTest

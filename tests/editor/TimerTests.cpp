@@ -2,17 +2,13 @@
 #include "support/EditorTest.h"
 #include "support/HostEventRecorder.h"
 #include "support/MessageLoop.h"
+#include "support/SetFromHost.h"
 
 #include <cmath>
 #include <limits>
 
 namespace
 {
-void setFromHost (juce::AudioProcessorParameter& parameter, float normalisedValue)
-{
-    parameter.setValue (normalisedValue);
-}
-
 // Counts every notification that the editor's controls send.
 struct ControlNotifications : public juce::Slider::Listener
     , public juce::Button::Listener
