@@ -31,8 +31,8 @@ HeldFeatureInfo acquireStemFormatFeature (AAX_IDescriptionHost* descriptionHost)
 {
     AAX_IFeatureInfo* info = nullptr;
 
-    if (descriptionHost != nullptr)
-        descriptionHost->AcquireFeatureProperties (AAXATTR_ClientFeature_StemFormat, &info);
+    if (descriptionHost == nullptr || descriptionHost->AcquireFeatureProperties (AAXATTR_ClientFeature_StemFormat, &info) != AAX_SUCCESS)
+        return {};
 
     return HeldFeatureInfo (info);
 }
@@ -45,21 +45,6 @@ juce::StringArray effectNames (const juce::AudioProcessor& processor)
     return names;
 }
 
-juce::AudioProcessor::BusesLayout fullLayout (const juce::AudioProcessor& processor,
-                                              const juce::AudioChannelSet& mainInput,
-                                              const juce::AudioChannelSet& mainOutput)
-{
-    auto layout = processor.getBusesLayout();
-
-    if (! layout.inputBuses.isEmpty())
-        layout.inputBuses.getReference (0) = mainInput;
-
-    if (! layout.outputBuses.isEmpty())
-        layout.outputBuses.getReference (0) = mainOutput;
-
-    return layout;
-}
-
 void addComponents (AAX_IEffectDescriptor& descriptor, juce::AudioProcessor& processor)
 {
     const auto inputs = AAXStemFormats::forSide (processor.getBusCount (true) > 0);
@@ -69,7 +54,7 @@ void addComponents (AAX_IEffectDescriptor& descriptor, juce::AudioProcessor& pro
     {
         for (const auto& output : outputs)
         {
-            const auto layout = fullLayout (processor, input.channelSet, output.channelSet);
+            const auto layout = AAXStemFormats::fullLayout (processor, input.channelSet, output.channelSet);
 
             if (! processor.checkBusesLayoutSupported (layout))
                 continue;

@@ -62,4 +62,19 @@ juce::AudioChannelSet channelSetFor (AAX_EStemFormat stemFormat)
 
     return juce::AudioChannelSet::disabled();
 }
+
+juce::AudioProcessor::BusesLayout fullLayout (const juce::AudioProcessor& processor,
+                                              const juce::AudioChannelSet& mainInput,
+                                              const juce::AudioChannelSet& mainOutput)
+{
+    auto layout = processor.getBusesLayout();
+
+    if (! layout.inputBuses.isEmpty())
+        layout.inputBuses.getReference (0) = mainInput;
+
+    if (! layout.outputBuses.isEmpty())
+        layout.outputBuses.getReference (0) = mainOutput;
+
+    return layout;
+}
 }

@@ -34,4 +34,11 @@ std::vector<Entry> forSide (bool hasBus);
     AAX_eStemFormat_None and for any format not in the table.
 */
 juce::AudioChannelSet channelSetFor (AAX_EStemFormat stemFormat);
+
+/** The processor's current bus layout with its main input and output set to
+    the given channel sets, where it has those buses.
+*/
+juce::AudioProcessor::BusesLayout fullLayout (const juce::AudioProcessor& processor,
+                                              const juce::AudioChannelSet& mainInput,
+                                              const juce::AudioChannelSet& mainOutput);
 }

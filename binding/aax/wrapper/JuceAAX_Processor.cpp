@@ -128,13 +128,9 @@ AAX_Result JuceAAX_Processor::Initialize (AAX_IController* controllerToUse)
         || rate <= 0.0)
         return AAX_ERROR_NULL_OBJECT;
 
-    auto layout = processor->getBusesLayout();
-
-    if (! layout.inputBuses.isEmpty())
-        layout.inputBuses.getReference (0) = AAXStemFormats::channelSetFor (inputFormat);
-
-    if (! layout.outputBuses.isEmpty())
-        layout.outputBuses.getReference (0) = AAXStemFormats::channelSetFor (outputFormat);
+    const auto layout = AAXStemFormats::fullLayout (*processor,
+                                                    AAXStemFormats::channelSetFor (inputFormat),
+                                                    AAXStemFormats::channelSetFor (outputFormat));
 
     if (! processor->setBusesLayout (layout))
         return AAX_ERROR_UNIMPLEMENTED;

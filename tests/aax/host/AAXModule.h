@@ -15,6 +15,7 @@ public:
     /** The module, loaded on first use; a test fails if it cannot be loaded. */
     static AAXModule& get();
 
+    /** The exports, or null where the module lacks one. */
     ACFRegisterPluginProc registerPlugin = nullptr;
     ACFRegisterComponentProc registerComponent = nullptr;
     ACFGetClassFactoryProc getClassFactory = nullptr;

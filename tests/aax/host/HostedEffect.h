@@ -52,11 +52,10 @@ public:
     /** The bytes of a private-data field as the instance initialised them. */
     const std::vector<std::byte>& privateData (AAX_CFieldIndex field) const;
 
-    MockController controller;
-
 private:
     void buildContext();
 
+    MockController controller;
     const MockEffectDescriptor& effect;
     const MockComponentDescriptor& component;
     AAX_IEffectParameters* instance = nullptr;

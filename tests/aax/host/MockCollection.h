@@ -45,10 +45,18 @@ public:
     explicit MockCollection (Options options);
     ~MockCollection();
 
+    /** Offers the collection and, unless told otherwise, the plug-in
+        definition.
+    */
     ACFRESULT QueryInterface (const acfIID& iid, void** out) override;
+
+    /** Counts references without owning the object. */
     uint32_t AddRef() override;
+
+    /** Counts references without owning the object. */
     uint32_t Release() override;
 
+    /** The collection's calls each log themselves and keep what they get. */
     AAX_IDescriptionHost* DescriptionHost() override;
     AAX_IEffectDescriptor* NewDescriptor() override;
     AAX_Result AddEffect (const char* effectID, AAX_IEffectDescriptor* descriptor) override;
@@ -59,7 +67,10 @@ public:
     /** The one effect added, or null when none or several were. */
     const MockEffectDescriptor* effect() const;
 
+    /** Every call that the module made into this host, in order. */
     CallLog log;
+
+    /** What the module described, as it arrived. */
     std::vector<std::string> effectIDs;
     std::vector<const MockEffectDescriptor*> effects;
     std::string manufacturerName;
@@ -72,6 +83,7 @@ public:
     /** The plug-in definition handed out, with its references. */
     struct PluginDefinition final : public IACFPluginDefinition
     {
+        /** Offers nothing further; references are only counted. */
         ACFRESULT QueryInterface (const acfIID& iid, void** out) override;
         uint32_t AddRef() override;
         uint32_t Release() override;
@@ -79,6 +91,7 @@ public:
         uint32_t references = 0;
     };
 
+    /** The definition that registration hands back. */
     PluginDefinition pluginDefinition;
 
 private:

@@ -39,6 +39,7 @@ public:
     */
     MockComponentDescriptor (CallLog& log, bool failPropertyMap);
 
+    /** The registrations each log themselves and keep what they register. */
     AAX_Result AddAudioIn (AAX_CFieldIndex field) override;
     AAX_Result AddAudioOut (AAX_CFieldIndex field) override;
     AAX_Result AddAudioBufferLength (AAX_CFieldIndex field) override;

@@ -35,7 +35,6 @@ AAX_Result MockController::PostPacket (AAX_CFieldIndex field, const void* data, 
         return AAX_ERROR_NULL_OBJECT;
 
     std::memcpy (port->second.data(), data, size);
-    ++packetsPosted;
     return AAX_SUCCESS;
 }
 

@@ -16,6 +16,7 @@ public:
     /** A controller for a stream of the given rate and formats. */
     MockController (double sampleRate, AAX_EStemFormat input, AAX_EStemFormat output);
 
+    /** The stream's fixed rate and formats. */
     AAX_Result GetSampleRate (double* sampleRate) const override;
     AAX_Result GetInputStemFormat (AAX_EStemFormat* format) const override;
     AAX_Result GetOutputStemFormat (AAX_EStemFormat* format) const override;
@@ -29,9 +30,6 @@ public:
         returns its buffer.
     */
     std::byte* addPort (AAX_CFieldIndex field, std::size_t size);
-
-    /** The number of packets posted so far. */
-    int packetsPosted = 0;
 
 private:
     double sampleRate;

@@ -33,6 +33,7 @@ public:
     /** A descriptor that logs into log and misbehaves as faults says. */
     MockEffectDescriptor (CallLog& log, Faults faults);
 
+    /** The descriptor's calls each log themselves and keep what they get. */
     AAX_Result AddName (const char* name) override;
     AAX_Result AddCategory (uint32_t category) override;
     AAX_Result AddProcPtr (AAX_CreateObjectProc proc, AAX_CProcPtrID procID) override;
@@ -49,6 +50,7 @@ public:
         AAX_CProcPtrID id;
     };
 
+    /** What the module described, as it arrived. */
     std::vector<std::string> names;
     std::vector<uint32_t> categories;
     std::vector<Proc> procs;

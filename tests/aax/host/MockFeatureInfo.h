@@ -15,6 +15,9 @@ public:
     /** An answer that logs its last release into log. */
     explicit MockFeatureInfo (CallLog& log);
 
+    /** Offers nothing further; references are counted, the last release
+        logged.
+    */
     ACFRESULT QueryInterface (const acfIID& iid, void** out) override;
     uint32_t AddRef() override;
     uint32_t Release() override;

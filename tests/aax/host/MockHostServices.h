@@ -19,11 +19,15 @@ public:
         std::string message;
     };
 
+    /** Offers the host services; references are only counted. */
     ACFRESULT QueryInterface (const acfIID& iid, void** out) override;
     uint32_t AddRef() override;
     uint32_t Release() override;
+
+    /** Records the line. */
     AAX_Result Trace (AAX_ETracePriority priority, const char* message) override;
 
+    /** Every trace line, in order. */
     std::vector<TraceLine> traces;
 
     /** References held outside the test. */
