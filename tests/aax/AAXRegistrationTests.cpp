@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <functional>
 #include <stdexcept>
 
@@ -82,6 +84,14 @@ TEST_F (AAXRegistration, OtherExportsGiveTheirFixedResults)
     auto* component = reinterpret_cast<IACFComponentDefinition*> (&dummy);
     EXPECT_EQ (module.registerComponent (nullptr, 0, &component), ACF_OK);
     EXPECT_EQ (component, nullptr);
+}
+
+TEST_F (AAXRegistration, ExportsNothingButTheEntryPoints)
+{
+    for (const auto* internalSymbol : { "_Z18createPluginFilterv",
+                                        "_Z21GetEffectDescriptionsP15AAX_ICollection",
+                                        "_Z17AAXRegisterPluginP11IACFUnknownPP20IACFPluginDefinition" })
+        EXPECT_EQ (dlsym (module.handle, internalSymbol), nullptr) << internalSymbol;
 }
 
 //==============================================================================
