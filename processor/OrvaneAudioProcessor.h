@@ -65,6 +65,11 @@ public:
     bool isBusesLayoutSupported (const BusesLayout& layout) const override;
 
     //==============================================================================
+    /** The peak window's entry for a block peak: its level in dB between -6
+        and 0, where a peak that is not a number counts as 0 dB.
+    */
+    static double peakToThresholdDb (double peak);
+
     /** The output meter step, 1 to 10, of a block's peak magnitude. */
     static double levelToMeterStep (float magnitude);
 
@@ -100,6 +105,12 @@ public:
 
 private:
     //==============================================================================
+    static BusesProperties stereoInputAndOutput();
+    void addParameters();
+    double advancePeakWindow (const juce::AudioBuffer<double>& buffer);
+    void publishMeters (const juce::AudioBuffer<double>& buffer, bool mono);
+    static void restoreParameter (const juce::XmlElement& xml, juce::RangedAudioParameter& parameter, double currentValue);
+
     juce::AudioBuffer<double> doubleBuffer;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OrvaneAudioProcessor)
