@@ -1,6 +1,8 @@
 #include "StateBytes.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <iterator>
 #include <regex>
 
 namespace vst3test
@@ -25,6 +27,12 @@ namespace
     {
         for (int i = 0; i < numBytes; ++i)
             bytes.push_back (uint8_t (value >> (8 * i)));
+    }
+
+    void appendBytes (Bytes& bytes, std::initializer_list<uint8_t> values)
+    {
+        for (const auto value : values)
+            bytes.push_back (value);
     }
 
     void appendText (Bytes& bytes, std::string_view text)
@@ -90,12 +98,12 @@ Bytes privateData (bool bypassed)
 {
     Bytes tree;
     appendText (tree, "JUCEPrivateData");
-    tree.insert (tree.end(), { 0x00, 0x01, 0x01 });
+    appendBytes (tree, { 0x00, 0x01, 0x01 });
     appendText (tree, "Bypass");
-    tree.insert (tree.end(), { 0x00, 0x01, 0x01, uint8_t (bypassed ? 0x02 : 0x03), 0x00 });
+    appendBytes (tree, { 0x00, 0x01, 0x01, uint8_t (bypassed ? 0x02 : 0x03), 0x00 });
 
     Bytes data (8, 0);
-    data.insert (data.end(), tree.begin(), tree.end());
+    std::copy (tree.begin(), tree.end(), std::back_inserter (data));
     appendLittleEndian (data, tree.size(), 8);
     appendText (data, privateDataIdentifier);
     return data;

@@ -167,12 +167,14 @@ void PluginInstance::startProcessing (double sampleRate, int maxSamplesPerBlock,
 
     Vst::ProcessSetup setup { Vst::kRealtime, symbolicSampleSize, maxSamplesPerBlock, sampleRate };
     require (audioProcessor->setupProcessing (setup) == kResultTrue, "setupProcessing");
-    require (component->setActive (true) == kResultOk, "setActive");
-    audioProcessor->setProcessing (true);
+    activateOnly();
 }
 
 void PluginInstance::activateOnly() const
 {
+    for (const auto direction : { Vst::kInput, Vst::kOutput })
+        require (component->activateBus (Vst::kAudio, direction, 0, true) == kResultTrue, "activateBus");
+
     require (component->setActive (true) == kResultOk, "setActive");
     audioProcessor->setProcessing (true);
 }

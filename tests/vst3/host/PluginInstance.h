@@ -67,12 +67,14 @@ public:
     Steinberg::tresult setParameters (std::initializer_list<std::pair<Steinberg::Vst::ParamID, Steinberg::Vst::ParamValue>> values) const;
 
     //==============================================================================
-    /** Arranges both audio buses for the channel count, sets up processing and
-        activates the component, as a host does before the first block.
+    /** Arranges both audio buses for the channel count, sets up processing,
+        activates the buses and the component, as a host does before the first block.
     */
     void startProcessing (double sampleRate, int maxSamplesPerBlock, int numChannels, Steinberg::int32 symbolicSampleSize) const;
 
-    /** Activates the component without setting up processing first. */
+    /** Activates the main audio buses and the component without setting up
+        processing first.
+    */
     void activateOnly() const;
 
     /** Stops processing and deactivates the component. */
