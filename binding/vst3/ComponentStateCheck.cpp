@@ -1,6 +1,7 @@
 #include "ComponentStateCheck.h"
 #include "StateByteReader.h"
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 
@@ -298,14 +299,41 @@ bool isValueSafe (StateByteReader& reader, int depth) noexcept
     }
 }
 
-uint64_t littleEndian64At (const uint8_t* bytes) noexcept
+uint64_t littleEndianAt (const uint8_t* bytes, size_t numBytes) noexcept
 {
     uint64_t value = 0;
 
-    for (int i = 8; --i >= 0;)
-        value = (value << 8) | bytes[i];
+    for (auto i = numBytes; i > 0; --i)
+        value = (value << 8) | bytes[i - 1];
 
     return value;
+}
+
+/** True when the text, up to its length or its first zero byte, is made of
+    whole UTF-8 sequences. The framework's XML parser steps over the bytes that
+    a lead byte announces without looking at them, so a sequence cut short at
+    the end of the text makes it read past the text.
+*/
+bool isValidUtf8 (const uint8_t* text, size_t length) noexcept
+{
+    for (size_t i = 0; i < length && text[i] != 0;)
+    {
+        const auto lead = text[i++];
+
+        if (lead < 0x80)
+            continue;
+
+        if (lead < 0xc0 || lead >= 0xf8)
+            return false;
+
+        const auto numFollowing = lead >= 0xf0 ? 3 : (lead >= 0xe0 ? 2 : 1);
+
+        for (int k = 0; k < numFollowing; ++k, ++i)
+            if (i >= length || (text[i] & 0xc0) != 0x80)
+                return false;
+    }
+
+    return true;
 }
 }
 
@@ -314,8 +342,11 @@ bool ComponentStateCheck::isSafeToRestore (const uint8_t* data, size_t size) noe
     if (size == 0)
         return true;
 
-    Block block {};
-    return findBlockToRestore (data, size, block) && isPrivateDataSafe (block);
+    Block block {}, processorPart {};
+
+    return findBlockToRestore (data, size, block)
+           && splitPrivateData (block, processorPart)
+           && isXmlTextSafe (processorPart);
 }
 
 bool ComponentStateCheck::findBlockToRestore (const uint8_t* data, size_t size, Block& block) noexcept
@@ -339,24 +370,49 @@ bool ComponentStateCheck::findBlockToRestore (const uint8_t* data, size_t size, 
     }
 }
 
-bool ComponentStateCheck::isPrivateDataSafe (const Block& block) noexcept
+bool ComponentStateCheck::splitPrivateData (const Block& block, Block& processorPart) noexcept
 {
     constexpr auto trailerBytes = lengthFieldBytes + identifierBytes;
+    processorPart = block;
 
     if (block.size < trailerBytes
         || std::memcmp (block.data + block.size - identifierBytes, privateDataIdentifier, identifierBytes) != 0)
         return true;
 
-    const auto treeLength = littleEndian64At (block.data + block.size - trailerBytes);
-
     // The tree, the padding before it and the trailer must all lie within the block.
+    if (block.size < trailerBytes + paddingBytes)
+        return false;
+
+    const auto treeLength = littleEndianAt (block.data + block.size - trailerBytes, lengthFieldBytes);
+
     if (treeLength > block.size - trailerBytes - paddingBytes)
         return false;
 
-    if (treeLength == 0)
+    if (treeLength > 0)
+    {
+        StateByteReader reader (block.data + block.size - trailerBytes - treeLength, size_t (treeLength));
+        bool isValid = false;
+
+        if (! isTreeSafe (reader, 0, isValid))
+            return false;
+    }
+
+    processorPart.size = block.size - trailerBytes - paddingBytes - size_t (treeLength);
+    return true;
+}
+
+bool ComponentStateCheck::isXmlTextSafe (const Block& processorPart) noexcept
+{
+    constexpr uint64_t xmlMagic = 0x21324356;
+    constexpr size_t headerBytes = 8;
+
+    if (processorPart.size <= headerBytes || littleEndianAt (processorPart.data, 4) != xmlMagic)
         return true;
 
-    StateByteReader reader (block.data + block.size - trailerBytes - treeLength, size_t (treeLength));
-    bool isValid = false;
-    return isTreeSafe (reader, 0, isValid);
+    const auto declaredLength = static_cast<int32_t> (littleEndianAt (processorPart.data + 4, 4));
+
+    if (declaredLength <= 0)
+        return true;
+
+    return isValidUtf8 (processorPart.data + headerBytes, std::min (size_t (declaredLength), processorPart.size - headerBytes));
 }

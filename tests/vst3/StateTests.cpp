@@ -300,6 +300,15 @@ INSTANTIATE_TEST_SUITE_P (
                           kResultTrue,
                           true,
                           std::nullopt },
+            RestoreCase { "BareBlobWithNonAsciiText", []
+                          {
+                auto text = settingsXml (savedValues());
+                text.insert (text.size() - 2, " note=\"\xe3\x83\x99\xc3\xa9\"");
+                return processorBlob (text); },
+                          false,
+                          kResultTrue,
+                          true,
+                          std::nullopt },
             RestoreCase { "BlobAndPrivateDataWithoutBank", []
                           { return blobAndPrivateData (savedValues(), true); },
                           false,
@@ -514,6 +523,15 @@ INSTANTIATE_TEST_SUITE_P (
             const auto trailer = privateDataAround ({}, bytes.size() + 1);
             bytes.insert (bytes.end(), trailer.begin(), trailer.end());
             return bytes; } },
+        HostileCase { "BlobEndingInACutOffCharacter", []
+                      { return processorBlob (settingsXml (savedValues()) + "\xcd"); } },
+        HostileCase { "StateWhoseBlobEndsInACutOffCharacter", []
+                      {
+            BankLayout layout;
+            layout.chunk = processorBlob (settingsXml (savedValues()) + "\xe2\x82");
+            const auto trailer = privateData (true);
+            layout.chunk.insert (layout.chunk.end(), trailer.begin(), trailer.end());
+            return bank (layout); } },
         HostileCase { "TreeDeclaringTwoBillionProperties", []
                       { return privateDataAround (tree ({ 0x04, 0xff, 0xff, 0xff, 0x7f }), 21); } },
         HostileCase { "TreeDeclaringTwoBillionChildren", []
