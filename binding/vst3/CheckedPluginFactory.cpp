@@ -40,9 +40,21 @@ tresult PLUGIN_API CheckedPluginFactory::queryInterface (const TUID interfaceId,
 
 tresult PLUGIN_API CheckedPluginFactory::getFactoryInfo (PFactoryInfo* info) { return inner->getFactoryInfo (info); }
 int32 PLUGIN_API CheckedPluginFactory::countClasses() { return inner->countClasses(); }
-tresult PLUGIN_API CheckedPluginFactory::getClassInfo (int32 index, PClassInfo* info) { return inner->getClassInfo (index, info); }
-tresult PLUGIN_API CheckedPluginFactory::getClassInfo2 (int32 index, PClassInfo2* info) { return inner->getClassInfo2 (index, info); }
-tresult PLUGIN_API CheckedPluginFactory::getClassInfoUnicode (int32 index, PClassInfoW* info) { return inner->getClassInfoUnicode (index, info); }
+// The framework's factory indexes its class table without checking the index.
+tresult PLUGIN_API CheckedPluginFactory::getClassInfo (int32 index, PClassInfo* info)
+{
+    return isClassIndex (index) ? inner->getClassInfo (index, info) : kInvalidArgument;
+}
+
+tresult PLUGIN_API CheckedPluginFactory::getClassInfo2 (int32 index, PClassInfo2* info)
+{
+    return isClassIndex (index) ? inner->getClassInfo2 (index, info) : kInvalidArgument;
+}
+
+tresult PLUGIN_API CheckedPluginFactory::getClassInfoUnicode (int32 index, PClassInfoW* info)
+{
+    return isClassIndex (index) ? inner->getClassInfoUnicode (index, info) : kInvalidArgument;
+}
 tresult PLUGIN_API CheckedPluginFactory::setHostContext (FUnknown* context) { return inner->setHostContext (context); }
 
 tresult PLUGIN_API CheckedPluginFactory::createInstance (FIDString cid, FIDString interfaceId, void** obj)
@@ -102,6 +114,11 @@ tresult CheckedPluginFactory::createCheckedComponent (FIDString cid, FIDString i
     }
 
     return kResultOk;
+}
+
+bool CheckedPluginFactory::isClassIndex (int32 index)
+{
+    return index >= 0 && index < inner->countClasses();
 }
 
 bool CheckedPluginFactory::isAudioComponentClass (FIDString cid)

@@ -27,6 +27,9 @@ public:
 
     Steinberg::tresult PLUGIN_API getFactoryInfo (Steinberg::PFactoryInfo* info) override;
     Steinberg::int32 PLUGIN_API countClasses() override;
+    /** The class information of a class in the table; an index outside it gives
+        kInvalidArgument and writes nothing.
+    */
     Steinberg::tresult PLUGIN_API getClassInfo (Steinberg::int32 index, Steinberg::PClassInfo* info) override;
     Steinberg::tresult PLUGIN_API getClassInfo2 (Steinberg::int32 index, Steinberg::PClassInfo2* info) override;
     Steinberg::tresult PLUGIN_API getClassInfoUnicode (Steinberg::int32 index, Steinberg::PClassInfoW* info) override;
@@ -42,6 +45,7 @@ private:
     //==============================================================================
     CheckedPluginFactory() = default;
 
+    bool isClassIndex (Steinberg::int32 index);
     bool isAudioComponentClass (Steinberg::FIDString cid);
     Steinberg::tresult createCheckedComponent (Steinberg::FIDString cid, Steinberg::FIDString interfaceId, void** obj);
 

@@ -126,6 +126,25 @@ TEST_F (FactoryTest, CountsTheComponentTheControllerAndTheFrameworksCompatibilit
     EXPECT_EQ (factory->countClasses(), numClasses);
 }
 
+TEST_F (FactoryTest, IndicesOutsideTheClassTableAreRefused)
+{
+    auto factory3 = factoryAs<IPluginFactory3>();
+    ASSERT_NE (factory3, nullptr);
+
+    for (const auto index : { int32 (-1), numClasses, int32 (1000) })
+    {
+        PClassInfo info;
+        PClassInfo2 info2;
+        PClassInfoW infoW;
+        std::memset (&info, 0x55, sizeof (info));
+
+        EXPECT_EQ (factory->getClassInfo (index, &info), kInvalidArgument) << index;
+        EXPECT_EQ (factory3->getClassInfo2 (index, &info2), kInvalidArgument) << index;
+        EXPECT_EQ (factory3->getClassInfoUnicode (index, &infoW), kInvalidArgument) << index;
+        EXPECT_EQ (info.cid[0], 0x55) << "nothing is written";
+    }
+}
+
 //==============================================================================
 struct ClassEntryCase
 {
