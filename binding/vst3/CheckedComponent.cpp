@@ -21,9 +21,9 @@ IPtr<Interface> queryFrom (FUnknown& object)
 }
 
 /** The whole content of a host's stream from its start, read in pieces as
-        long as the stream delivers; false when it cannot be moved to its start
-        or holds more than a state may.
-    */
+    long as the stream delivers; false when it cannot be moved to its start or
+    holds more than a state may.
+*/
 bool readWholeStream (IBStream& stream, std::vector<uint8_t>& bytes)
 {
     constexpr int32 pieceSize = 4096;

@@ -92,9 +92,9 @@ Outcome readProgram (StateByteReader& reader) noexcept
     return Outcome::read;
 }
 
-/** The SDK's reader of VST2 banks, walked with bounds; on success block
-        is the chunk it hands on (empty for a program bank).
-    */
+/** The SDK's reader of VST2 banks, walked with bounds. When it reads the bank,
+    chunk and chunkSize give the chunk it hands on (empty for a program bank).
+*/
 Outcome readBank (const uint8_t* data, size_t size, const uint8_t*& chunk, size_t& chunkSize) noexcept
 {
     StateByteReader reader (data, size);

@@ -24,8 +24,8 @@ constexpr int maximumBlockLength = 512;
 using ParameterValues = std::vector<std::pair<Vst::ParamID, Vst::ParamValue>>;
 
 /** A test signal with loud and quiet stretches, so that the compressors, the
-        limiter and the peak window all have work to do, plus bass for the filters.
-    */
+    limiter and the peak window all have work to do, plus bass for the filters.
+*/
 std::vector<std::vector<double>> makeInput (int numChannels, double sampleRate)
 {
     std::vector<std::vector<double>> channels { size_t (numChannels), std::vector<double> (numSamples) };
@@ -96,8 +96,8 @@ std::vector<std::vector<Sample>> renderThroughModule (const PluginInstance& inst
 }
 
 /** Runs the input through a processor of this program, prepared the way the
-        framework prepares the module's processor.
-    */
+    framework prepares the module's processor.
+*/
 template <typename Sample>
 std::vector<std::vector<Sample>> renderDirectly (const std::vector<std::vector<Sample>>& input,
                                                  const ParameterValues& values,

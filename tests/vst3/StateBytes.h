@@ -46,8 +46,8 @@ std::string settingsXml (const ParameterTexts& values);
 Bytes processorBlob (std::string_view xmlText);
 
 /** The framework's private data: eight zeros, the tree holding Bypass, the
-        tree's length and the identifier.
-    */
+    tree's length and the identifier.
+*/
 Bytes privateData (bool bypassed);
 
 //==============================================================================
@@ -66,9 +66,9 @@ struct BankLayout
 Bytes bank (const BankLayout& layout);
 
 /** An 'FxBk' bank of this plug-in holding the given number of program
-        records, each an 'FxCk' program without parameters; declaredPrograms
-        is the count the bank header names.
-    */
+    records, each an 'FxCk' program without parameters; declaredPrograms
+    is the count the bank header names.
+*/
 Bytes programBank (int32_t declaredPrograms, int numRecords);
 
 /** A complete state: this plug-in's bank around a blob and private data. */
@@ -91,8 +91,8 @@ struct SavedState
 };
 
 /** Reads a state written as 'VstW' header, 'FBCh' bank, blob and private
-        data; nothing when the bytes do not have that layout.
-    */
+    data; nothing when the bytes do not have that layout.
+*/
 std::optional<SavedState> readSavedState (const Bytes& bytes);
 
 /** The values of the five attributes of an XML text. */

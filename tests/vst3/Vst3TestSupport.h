@@ -27,10 +27,10 @@ using ClassId = std::array<uint8_t, 16>;
 ClassId toClassId (const Steinberg::TUID tuid);
 
 /** The TUID layout on this platform of an ID given in text order (the
-        order of the hexadecimal digits of its GUID string). On Linux the SDK
-        keeps that order (COM_COMPATIBLE is 0); Windows builds store the first
-        three groups of the GUID least significant byte first.
-    */
+    order of the hexadecimal digits of its GUID string). On Linux the SDK
+    keeps that order (COM_COMPATIBLE is 0); Windows builds store the first
+    three groups of the GUID least significant byte first.
+*/
 ClassId storedLayout (const ClassId& textOrder);
 
 /** The IDs in text order. */
@@ -59,9 +59,9 @@ std::string textOf (const char* field, size_t width);
 /** True when every byte after the text up to the field's width is zero. */
 bool isZeroPadded (const char* field, size_t width);
 
-/** The text of a zero-terminated UTF-16 field, each unit narrowed; -1
-        units stand for ones outside ASCII.
-    */
+/** The text of a zero-terminated UTF-16 field, each unit narrowed to a byte;
+    units outside ASCII become 0xFF.
+*/
 std::string textOf (const char16_t* field, size_t width);
 
 /** True when every unit after the text up to the field's width is zero. */
