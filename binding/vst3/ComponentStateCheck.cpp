@@ -1,5 +1,6 @@
 #include "ComponentStateCheck.h"
 #include "StateByteReader.h"
+#include "XmlTextCheck.h"
 
 #include <algorithm>
 #include <cstring>
@@ -181,10 +182,23 @@ Outcome readBank (const uint8_t* data, size_t size, const uint8_t*& chunk, size_
 
 bool isValueSafe (StateByteReader& reader, int depth) noexcept;
 
+/** A tree's type or a property's name; the framework's text functions step
+    past the end of a text that ends in a cut-off UTF-8 sequence.
+*/
+bool readName (StateByteReader& reader, bool& isNotEmpty) noexcept
+{
+    const uint8_t* text = nullptr;
+    size_t length = 0;
+    reader.readText (text, length);
+    isNotEmpty = length > 0;
+    return XmlTextCheck::isValidUtf8 (text, text + length);
+}
+
 /** The framework's reader of a ValueTree stream, walked with bounds. */
 bool isTreeSafe (StateByteReader& reader, int depth, bool& isValid) noexcept
 {
-    isValid = reader.readTextIsNotEmpty();
+    if (! readName (reader, isValid))
+        return false;
 
     if (! isValid)
         return true;
@@ -201,8 +215,12 @@ bool isTreeSafe (StateByteReader& reader, int depth, bool& isValid) noexcept
         return false;
 
     for (int64_t i = 0; i < numProperties; ++i)
-        if (reader.readTextIsNotEmpty() && ! isValueSafe (reader, depth))
+    {
+        bool hasName = false;
+
+        if (! readName (reader, hasName) || (hasName && ! isValueSafe (reader, depth)))
             return false;
+    }
 
     int64_t numChildren = 0;
 
@@ -268,12 +286,21 @@ bool isValueSafe (StateByteReader& reader, int depth) noexcept
             return true;
 
         case binaryMarker:
-            // The reader reserves the declared size before it reads.
-            if (uint64_t (numBytes - 1) > reader.getRemaining())
+            // The reader reserves the declared size before it reads, and two
+            // empty blocks compared with each other pass a null pointer to memcmp.
+            if (numBytes < 2 || uint64_t (numBytes - 1) > reader.getRemaining())
                 return false;
 
             reader.skip (size_t (numBytes - 1));
             return true;
+
+        case stringMarker:
+        {
+            const uint8_t* text = nullptr;
+            size_t length = 0;
+            reader.readBytes (size_t (numBytes - 1), text, length);
+            return XmlTextCheck::isValidUtf8 (text, std::find (text, text + length, uint8_t (0)));
+        }
 
         case arrayMarker:
         {
@@ -292,7 +319,6 @@ bool isValueSafe (StateByteReader& reader, int depth) noexcept
             return true;
         }
 
-        case stringMarker:
         default:
             reader.skip (size_t (numBytes - 1));
             return true;
@@ -314,27 +340,6 @@ uint64_t littleEndianAt (const uint8_t* bytes, size_t numBytes) noexcept
     a lead byte announces without looking at them, so a sequence cut short at
     the end of the text makes it read past the text.
 */
-bool isValidUtf8 (const uint8_t* text, size_t length) noexcept
-{
-    for (size_t i = 0; i < length && text[i] != 0;)
-    {
-        const auto lead = text[i++];
-
-        if (lead < 0x80)
-            continue;
-
-        if (lead < 0xc0 || lead >= 0xf8)
-            return false;
-
-        const auto numFollowing = lead >= 0xf0 ? 3 : (lead >= 0xe0 ? 2 : 1);
-
-        for (int k = 0; k < numFollowing; ++k, ++i)
-            if (i >= length || (text[i] & 0xc0) != 0x80)
-                return false;
-    }
-
-    return true;
-}
 }
 
 bool ComponentStateCheck::isSafeToRestore (const uint8_t* data, size_t size) noexcept
@@ -414,5 +419,6 @@ bool ComponentStateCheck::isXmlTextSafe (const Block& processorPart) noexcept
     if (declaredLength <= 0)
         return true;
 
-    return isValidUtf8 (processorPart.data + headerBytes, std::min (size_t (declaredLength), processorPart.size - headerBytes));
+    return XmlTextCheck::isSafeToParse (processorPart.data + headerBytes,
+                                        std::min (size_t (declaredLength), processorPart.size - headerBytes));
 }

@@ -11,15 +11,16 @@
     which reserves memory for every size a bank declares before it reads; the
     framework's reader of its private data behind the processor's blob, which
     trusts the lengths and counts it finds; and the framework's reader of the
-    binary XML form of the processor's blob, whose parser steps past the end of
-    a text that ends in a cut-off UTF-8 sequence. All of them hold up for every
-    state this plug-in writes, but a damaged or hostile state can make them
-    reserve gigabytes, read outside the block, loop for billions of rounds or
-    read values the stream never delivered.
+    binary XML form of the processor's blob, whose parser goes astray on some
+    malformed texts (XmlTextCheck). All of them hold up for every state this
+    plug-in writes, but a damaged or hostile state can make them reserve
+    gigabytes, read outside the block, loop for billions of rounds or forever,
+    or read values the stream never delivered.
 
     This check walks the same fields with bounds: a state is refused when a
-    reader would reserve or read more than the state holds. Every other state,
-    including those the framework merely rejects, is let through.
+    reader would reserve or read more than the state holds, or would not
+    return. Every other state, including those the framework merely rejects,
+    is let through.
 */
 class ComponentStateCheck
 {
@@ -45,7 +46,8 @@ private:
     static bool splitPrivateData (const Block& block, Block& processorPart) noexcept;
 
     /** Checks the text of the framework's binary XML form, which the
-        processor's state blob uses, when the processor's part has that form.
+        processor's state blob uses, when the processor's part has that form:
+        the text the framework's reader would parse must be well-formed.
     */
     static bool isXmlTextSafe (const Block& processorPart) noexcept;
 };

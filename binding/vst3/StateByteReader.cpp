@@ -40,15 +40,21 @@ bool StateByteReader::skip (size_t numBytes) noexcept
     return available == numBytes;
 }
 
-bool StateByteReader::readTextIsNotEmpty() noexcept
+void StateByteReader::readText (const uint8_t*& text, size_t& length) noexcept
 {
+    text = data + position;
+    length = 0;
     uint8_t character = 0;
-    auto isEmpty = true;
 
     while (readByte (character) && character != 0)
-        isEmpty = false;
+        ++length;
+}
 
-    return ! isEmpty;
+void StateByteReader::readBytes (size_t numBytes, const uint8_t*& bytes, size_t& length) noexcept
+{
+    bytes = data + position;
+    length = std::min (numBytes, getRemaining());
+    position += length;
 }
 
 bool StateByteReader::readCompressedInt (int64_t& value) noexcept

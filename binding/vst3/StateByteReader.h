@@ -35,9 +35,14 @@ public:
 
     //==============================================================================
     /** Reads a zero-terminated text as the framework's streams do (the end of
-        the data ends it too) and reports whether it had any characters.
+        the data ends it too) and gives its characters, without the zero.
     */
-    bool readTextIsNotEmpty() noexcept;
+    void readText (const uint8_t*& text, size_t& length) noexcept;
+
+    /** Gives the next bytes, up to the given number or the end of the data,
+        and moves past them.
+    */
+    void readBytes (size_t numBytes, const uint8_t*& bytes, size_t& length) noexcept;
 
     /** Reads the framework's compressed integer: a byte giving the number of
         bytes of magnitude (and the sign in bit 7), then those bytes, least

@@ -309,6 +309,24 @@ INSTANTIATE_TEST_SUITE_P (
                           kResultTrue,
                           true,
                           std::nullopt },
+            RestoreCase { "BareBlobWithAnInstructionBeforeTheElement", []
+                          {
+                auto text = settingsXml (savedValues());
+                text.insert (text.find ("<MYPLUGINSETTINGS"), "<?note?> ");
+                return processorBlob (text); },
+                          false,
+                          kResultTrue,
+                          true,
+                          std::nullopt },
+            RestoreCase { "BareBlobWithChildrenCommentsAndReferences", []
+                          {
+                auto text = settingsXml (savedValues());
+                text.replace (text.size() - 2, 2, "><!-- note --><child a=\"&amp;&#233;&#x1F600;\"/>text<![CDATA[<x>]]></MYPLUGINSETTINGS>");
+                return processorBlob (text); },
+                          false,
+                          kResultTrue,
+                          true,
+                          std::nullopt },
             RestoreCase { "BlobAndPrivateDataWithoutBank", []
                           { return blobAndPrivateData (savedValues(), true); },
                           false,
@@ -525,6 +543,24 @@ INSTANTIATE_TEST_SUITE_P (
             return bytes; } },
         HostileCase { "BlobEndingInACutOffCharacter", []
                       { return processorBlob (settingsXml (savedValues()) + "\xcd"); } },
+        HostileCase { "BlobWithAnInstructionInsideTheElement", []
+                      {
+            auto text = settingsXml (savedValues());
+            text.replace (text.size() - 2, 2, "><?x?>text</MYPLUGINSETTINGS>");
+            return processorBlob (text); } },
+        HostileCase { "BlobEndingInACutOffReference", []
+                      {
+            auto text = settingsXml (savedValues());
+            text.replace (text.size() - 2, 2, ">&#X");
+            return processorBlob (text); } },
+        HostileCase { "BlobNestedTooDeeply", []
+                      {
+            auto text = settingsXml (savedValues());
+            std::string nested;
+            for (int i = 0; i < 40; ++i)
+                nested = "<a>" + nested + "</a>";
+            text.replace (text.size() - 2, 2, ">" + nested + "</MYPLUGINSETTINGS>");
+            return processorBlob (text); } },
         HostileCase { "StateWhoseBlobEndsInACutOffCharacter", []
                       {
             BankLayout layout;
@@ -536,6 +572,22 @@ INSTANTIATE_TEST_SUITE_P (
                       { return privateDataAround (tree ({ 0x04, 0xff, 0xff, 0xff, 0x7f }), 21); } },
         HostileCase { "TreeDeclaringTwoBillionChildren", []
                       { return privateDataAround (tree ({ 0x00, 0x04, 0xff, 0xff, 0xff, 0x7f }), 22); } },
+        HostileCase { "TreeWithAStringValueCutOffInACharacter", []
+                      {
+            auto bytes = tree ({ 0x01, 0x01 });
+            appendText (bytes, "Bypass");
+            bytes.insert (bytes.end(), { 0x00, 0x01, 0x02, 0x05, 0xe2, 0x00 });
+            return privateDataAround (bytes, bytes.size()); } },
+        HostileCase { "TreeWithTwoEmptyBlocksOfTheSameName", []
+                      {
+            auto bytes = tree ({ 0x01, 0x02 });
+            for (int i = 0; i < 2; ++i)
+            {
+                appendText (bytes, "Bypass");
+                bytes.insert (bytes.end(), { 0x00, 0x01, 0x01, 0x08 });
+            }
+            bytes.push_back (0x00);
+            return privateDataAround (bytes, bytes.size()); } },
         HostileCase { "TreeValueDeclaringTwoGigabytes", []
                       {
             auto bytes = tree ({ 0x01, 0x01 });
