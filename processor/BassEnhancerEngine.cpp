@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <iterator>
+#include <utility>
 
 namespace
 {
@@ -62,10 +65,16 @@ inline double largerOf (double a, double b) noexcept
     return a < b ? b : a;
 }
 
-inline double naturalLogOfTen() noexcept
+/** Equal to the last bit: -0 differs from +0 and a not-a-number equals its own bits. */
+inline bool sameBits (double a, double b) noexcept
 {
-    return std::log (10.0);
+    std::uint64_t bitsA, bitsB;
+    std::memcpy (&bitsA, &a, sizeof (bitsA));
+    std::memcpy (&bitsB, &b, sizeof (bitsB));
+    return bitsA == bitsB;
 }
+
+const double naturalLogOfTen = std::log (10.0);
 
 inline double levelToDb (double value) noexcept
 {
@@ -77,7 +86,16 @@ inline double levelToDb (double value) noexcept
 
 inline double gainReductionToGain (double gainReductionDb) noexcept
 {
-    return std::exp ((-gainReductionDb / 20.0) * naturalLogOfTen());
+    return std::exp ((-gainReductionDb / 20.0) * naturalLogOfTen);
+}
+
+/** The linear gains of two channels' smoothed reductions. Linked channels
+    mostly hold the very same reduction, which then needs converting once.
+*/
+inline std::pair<double, double> gainsOf (double reductionL, double reductionR) noexcept
+{
+    const auto gainL = gainReductionToGain (reductionL);
+    return { gainL, sameBits (reductionL, reductionR) ? gainL : gainReductionToGain (reductionR) };
 }
 
 inline double timeCoefficient (double sampleRate, double milliseconds) noexcept
@@ -85,7 +103,9 @@ inline double timeCoefficient (double sampleRate, double milliseconds) noexcept
     return std::exp (-1000.0 / (sampleRate * milliseconds));
 }
 
-/** A knee of factor k is this many times slower to attack than the stage's attack time. */
+/** The attack coefficient while the curve follows the knee: a knee of factor k
+    stretches the attack time by k / 2 + 1.
+*/
 inline double slowAttackCoefficient (double sampleRate, double attackMs, double kneeFactor) noexcept
 {
     return std::exp (-1000.0 / ((kneeFactor * 0.5 + 1.0) * attackMs * sampleRate));
@@ -102,8 +122,8 @@ inline double cleanInput (double sample) noexcept
     return std::abs (cleaned) < maxInputMagnitude ? cleaned : 0.0;
 }
 
-/** The compressor's static curve. Inside the knee a rising curve follows the
-    knee; a falling one takes the ratio line, which releases faster.
+/** The compressor's static curve. Inside the knee a rising curve takes the
+    knee value, a falling one the ratio line above it.
 */
 inline double staticCurve (double levelDb,
                            double thresholdDb,
@@ -146,6 +166,7 @@ inline double limiterReduction (double levelDb, double ceilingDb) noexcept
 BassEnhancerEngine::BassEnhancerEngine()
 {
     reset();
+    prepareCoefficients (0.0, 0.0, 0.0, 0.0);
 }
 
 void BassEnhancerEngine::reset()
@@ -222,7 +243,44 @@ double BassEnhancerEngine::envelopeStep (double release,
 
     peakHeld = normalOrZero (held);
     smoothed = normalOrZero (next);
-    return gainReductionToGain (smoothed);
+    return smoothed;
+}
+
+BassEnhancerEngine::StageCoefficients BassEnhancerEngine::makeStageCoefficients (double sampleRate,
+                                                                                 double attackMs,
+                                                                                 double releaseMs,
+                                                                                 double kneeFactor)
+{
+    return { timeCoefficient (sampleRate, attackMs),
+             slowAttackCoefficient (sampleRate, attackMs, kneeFactor),
+             timeCoefficient (sampleRate, releaseMs),
+             kneeWidthOf (kneeFactor) };
+}
+
+void BassEnhancerEngine::prepareCoefficients (double sampleRate, double attackMs, double releaseMs, double thresholdDb)
+{
+    prepared.sampleRate = sampleRate;
+    prepared.attackMs = attackMs;
+    prepared.releaseMs = releaseMs;
+    prepared.thresholdDb = thresholdDb;
+    prepared.stages[0] = makeStageCoefficients (sampleRate, attackMs, releaseMs, stage0KneeFactor);
+    prepared.stages[1] = makeStageCoefficients (sampleRate, attackMs, releaseMs, stage1KneeFactor);
+    prepared.limiterAttack = timeCoefficient (sampleRate, limiterAttackMs);
+    prepared.limiterSlowRelease = timeCoefficient (sampleRate, limiterSlowReleaseMs);
+    prepared.limiterFastRelease = timeCoefficient (sampleRate, limiterFastReleaseMs);
+    prepared.ceiling = std::exp (thresholdDb / 20.0 * naturalLogOfTen);
+}
+
+const BassEnhancerEngine::BlockCoefficients& BassEnhancerEngine::coefficientsFor (double sampleRate,
+                                                                                  double attackMs,
+                                                                                  double releaseMs,
+                                                                                  double thresholdDb)
+{
+    if (! (sameBits (sampleRate, prepared.sampleRate) && sameBits (attackMs, prepared.attackMs)
+           && sameBits (releaseMs, prepared.releaseMs) && sameBits (thresholdDb, prepared.thresholdDb)))
+        prepareCoefficients (sampleRate, attackMs, releaseMs, thresholdDb);
+
+    return prepared;
 }
 
 void BassEnhancerEngine::compress (int stage,
@@ -241,10 +299,33 @@ void BassEnhancerEngine::compress (int stage,
                                    double linkMode,
                                    bool mono)
 {
-    auto attack = timeCoefficient (sampleRate, attackMs);
-    const auto release = timeCoefficient (sampleRate, releaseMs);
-    const auto kneeWidth = kneeWidthOf (kneeFactor);
+    compressStage (stage,
+                   makeStageCoefficients (sampleRate, attackMs, releaseMs, kneeFactor),
+                   xL,
+                   xR,
+                   outL,
+                   outR,
+                   inputGain,
+                   outputGain,
+                   thresholdDb,
+                   ratio,
+                   linkMode,
+                   mono);
+}
 
+void BassEnhancerEngine::compressStage (int stage,
+                                        const StageCoefficients& coefficients,
+                                        double xL,
+                                        double xR,
+                                        double& outL,
+                                        double& outR,
+                                        double inputGain,
+                                        double outputGain,
+                                        double thresholdDb,
+                                        double ratio,
+                                        double linkMode,
+                                        bool mono)
+{
     xL *= inputGain;
 
     if (! mono)
@@ -255,11 +336,11 @@ void BassEnhancerEngine::compress (int stage,
     const auto dR = mono ? 0.0 : levelToDb (xR);
 
     auto tookKnee = false;
-    const auto yL = staticCurve (dL, threshold, ratio, kneeWidth, compPrevCurve[0][stage], tookKnee);
-    const auto yR = mono ? 0.0 : staticCurve (dR, threshold, ratio, kneeWidth, compPrevCurve[1][stage], tookKnee);
+    const auto yL = staticCurve (dL, threshold, ratio, coefficients.kneeWidth, compPrevCurve[0][stage], tookKnee);
+    const auto yR = mono ? 0.0 : staticCurve (dR, threshold, ratio, coefficients.kneeWidth, compPrevCurve[1][stage], tookKnee);
 
-    if (tookKnee)
-        attack = slowAttackCoefficient (sampleRate, attackMs, kneeFactor);
+    // A curve inside the knee attacks more slowly, by the knee factor.
+    const auto attack = tookKnee ? coefficients.slowAttack : coefficients.attack;
 
     auto gL = dL - yL;
     auto gR = dR - yR;
@@ -267,20 +348,22 @@ void BassEnhancerEngine::compress (int stage,
     if (! mono && std::equal_to<double>() (linkMode, linkedChannels))
         gL = gR = largerOf (gL, gR);
 
-    const auto gainL = envelopeStep (release, attack, gL, compReleaseState[0][stage], compAttackState[0][stage]);
-    gainReductionDb[stage] = compAttackState[0][stage];
-    outL = gainL * outputGain * xL;
+    const auto reductionL = envelopeStep (coefficients.release, attack, gL, compReleaseState[0][stage], compAttackState[0][stage]);
+    gainReductionDb[stage] = reductionL;
     compPrevCurve[0][stage] = yL;
 
     if (mono)
     {
+        outL = gainReductionToGain (reductionL) * outputGain * xL;
         compReleaseState[1][stage] = 0.0;
         compAttackState[1][stage] = 0.0;
         return;
     }
 
-    const auto gainR = envelopeStep (release, attack, gR, compReleaseState[1][stage], compAttackState[1][stage]);
-    outR = gainR * outputGain * xR;
+    const auto reductionR = envelopeStep (coefficients.release, attack, gR, compReleaseState[1][stage], compAttackState[1][stage]);
+    const auto gains = gainsOf (reductionL, reductionR);
+    outL = gains.first * outputGain * xL;
+    outR = gains.second * outputGain * xR;
     compPrevCurve[1][stage] = yR;
 }
 
@@ -293,9 +376,25 @@ void BassEnhancerEngine::limit (double xL,
                                 double ceilingDb,
                                 bool mono)
 {
-    const auto attack = timeCoefficient (sampleRate, limiterAttackMs);
-    const auto release = timeCoefficient (sampleRate, releaseMs);
+    limitWith (timeCoefficient (sampleRate, limiterAttackMs),
+               timeCoefficient (sampleRate, releaseMs),
+               xL,
+               xR,
+               outL,
+               outR,
+               ceilingDb,
+               mono);
+}
 
+void BassEnhancerEngine::limitWith (double attack,
+                                    double release,
+                                    double xL,
+                                    double xR,
+                                    double& outL,
+                                    double& outR,
+                                    double ceilingDb,
+                                    bool mono)
+{
     xL = normalOrZero (xL);
     xR = normalOrZero (xR);
 
@@ -303,7 +402,7 @@ void BassEnhancerEngine::limit (double xL,
 
     if (mono)
     {
-        outL = xL * envelopeStep (release, attack, gL, limiterReleaseState[0], limiterAttackState[0]);
+        outL = xL * gainReductionToGain (envelopeStep (release, attack, gL, limiterReleaseState[0], limiterAttackState[0]));
         limiterReleaseState[1] = 0.0;
         limiterAttackState[1] = 0.0;
         return;
@@ -312,8 +411,11 @@ void BassEnhancerEngine::limit (double xL,
     auto gR = limiterReduction (levelToDb (xR), ceilingDb);
     gL = gR = largerOf (gL, gR);
 
-    outL = xL * envelopeStep (release, attack, gL, limiterReleaseState[0], limiterAttackState[0]);
-    outR = xR * envelopeStep (release, attack, gR, limiterReleaseState[1], limiterAttackState[1]);
+    const auto reductionL = envelopeStep (release, attack, gL, limiterReleaseState[0], limiterAttackState[0]);
+    const auto reductionR = envelopeStep (release, attack, gR, limiterReleaseState[1], limiterAttackState[1]);
+    const auto gains = gainsOf (reductionL, reductionR);
+    outL = xL * gains.first;
+    outR = xR * gains.second;
 }
 
 //==============================================================================
@@ -332,6 +434,8 @@ void BassEnhancerEngine::processSample (double inL,
                                         double thresholdDb,
                                         bool mono)
 {
+    const auto& coefficients = coefficientsFor (sampleRate, attackMs, releaseMs, thresholdDb);
+
     inL = cleanInput (inL);
     inR = cleanInput (inR);
 
@@ -341,21 +445,18 @@ void BassEnhancerEngine::processSample (double inL,
 
     auto compressedL = 0.0;
     auto compressedR = 0.0;
-    compress (0,
-              inL,
-              inR,
-              compressedL,
-              compressedR,
-              sampleRate,
-              drive,
-              1.0,
-              thresholdDb,
-              ratio,
-              attackMs,
-              releaseMs,
-              stage0KneeFactor,
-              linkedChannels,
-              mono);
+    compressStage (0,
+                   coefficients.stages[0],
+                   inL,
+                   inR,
+                   compressedL,
+                   compressedR,
+                   drive,
+                   1.0,
+                   thresholdDb,
+                   ratio,
+                   linkedChannels,
+                   mono);
 
     auto sideInL = 0.0;
     auto sideInR = 0.0;
@@ -379,33 +480,31 @@ void BassEnhancerEngine::processSample (double inL,
 
     auto limiterInL = 0.0;
     auto limiterInR = 0.0;
-    compress (1,
-              mixL,
-              mixR,
-              limiterInL,
-              limiterInR,
-              sampleRate,
-              1.0,
-              bassAmount * stage1GainPerBass + 1.0,
-              thresholdDb,
-              ratio,
-              attackMs,
-              releaseMs,
-              stage1KneeFactor,
-              linkedChannels,
-              mono);
+    compressStage (1,
+                   coefficients.stages[1],
+                   mixL,
+                   mixR,
+                   limiterInL,
+                   limiterInR,
+                   1.0,
+                   bassAmount * stage1GainPerBass + 1.0,
+                   thresholdDb,
+                   ratio,
+                   linkedChannels,
+                   mono);
 
-    const auto ceiling = std::exp (thresholdDb / 20.0 * naturalLogOfTen());
+    // Peaks over the linear ceiling make the limiter let go slowly.
+    const auto ceiling = coefficients.ceiling;
     const auto overCeiling = std::abs (limiterInL) > ceiling || (! mono && std::abs (limiterInR) > ceiling);
 
-    limit (limiterInL,
-           limiterInR,
-           outL,
-           outR,
-           sampleRate,
-           overCeiling ? limiterSlowReleaseMs : limiterFastReleaseMs,
-           thresholdDb,
-           mono);
+    limitWith (coefficients.limiterAttack,
+               overCeiling ? coefficients.limiterSlowRelease : coefficients.limiterFastRelease,
+               limiterInL,
+               limiterInR,
+               outL,
+               outR,
+               thresholdDb,
+               mono);
 
     meterGainReductionDb = normalOrZero (gainReductionDb[0]);
 }

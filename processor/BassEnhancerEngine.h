@@ -30,6 +30,18 @@ public:
     */
     void reset();
 
+    /** Computes once the coefficients that processSample derives from these
+        arguments: the compressors' and the limiter's time coefficients and
+        the limiter's linear ceiling.
+
+        The block driver calls this once per block with the sample rate,
+        attack time, release time and threshold that it then passes with every
+        sample of the block. It changes no result: processSample checks its
+        own arguments against the prepared ones and prepares again when they
+        differ, so the results stay those of computing everything per sample.
+    */
+    void prepareCoefficients (double sampleRate, double attackMs, double releaseMs, double thresholdDb);
+
     //==============================================================================
     /** Sets one low-pass section (RBJ cookbook) without touching its delay values. */
     void setLowPass (double frequency, double q, double sampleRate, int stage, int channel);
@@ -132,9 +144,51 @@ public:
 
 private:
     //==============================================================================
+    /** The time coefficients and knee width of one compressor stage. */
+    struct StageCoefficients
+    {
+        double attack, slowAttack, release, kneeWidth;
+    };
+
+    /** Everything processSample derives from its per-block arguments. */
+    struct BlockCoefficients
+    {
+        double sampleRate, attackMs, releaseMs, thresholdDb;
+        StageCoefficients stages[2];
+        double limiterAttack, limiterSlowRelease, limiterFastRelease, ceiling;
+    };
+
+    static StageCoefficients makeStageCoefficients (double sampleRate, double attackMs, double releaseMs, double kneeFactor);
+    const BlockCoefficients& coefficientsFor (double sampleRate, double attackMs, double releaseMs, double thresholdDb);
+
+    void compressStage (int stage,
+                        const StageCoefficients& coefficients,
+                        double xL,
+                        double xR,
+                        double& outL,
+                        double& outR,
+                        double inputGain,
+                        double outputGain,
+                        double thresholdDb,
+                        double ratio,
+                        double linkMode,
+                        bool mono);
+
+    void limitWith (double attack,
+                    double release,
+                    double xL,
+                    double xR,
+                    double& outL,
+                    double& outR,
+                    double ceilingDb,
+                    bool mono);
+
+    /** Advances one channel's envelope and returns its smoothed gain reduction in dB. */
     static double envelopeStep (double release,
                                 double attack,
                                 double gainReductionDb,
                                 double& peakHeld,
                                 double& smoothed) noexcept;
+
+    BlockCoefficients prepared {};
 };

@@ -1,11 +1,14 @@
 #include "OrvaneAudioProcessor.h"
 #include "BassEnhancerEngine.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
 {
 constexpr const char* stateTag = "MYPLUGINSETTINGS";
+constexpr juce::uint32 stateMagic = 0x21324356;
+constexpr int stateHeaderSize = 8;
 
 constexpr double compressorRatio = 6.0;
 constexpr double compressorAttackMs = 1.0;
@@ -31,6 +34,93 @@ bool isOn (const juce::AudioProcessorParameter& parameter) noexcept
 double* channelPointer (juce::AudioBuffer<double>& buffer, int channel)
 {
     return channel < buffer.getNumChannels() ? buffer.getWritePointer (channel) : nullptr;
+}
+
+/** Whether the bytes are well-formed UTF-8: every sequence complete, shortest
+    in form, and neither a surrogate nor beyond U+10FFFF.
+*/
+bool isWellFormedUtf8 (const unsigned char* text, const unsigned char* end) noexcept
+{
+    while (text < end)
+    {
+        const auto lead = *text++;
+
+        if (lead < 0x80)
+            continue;
+
+        // The range of the second byte depends on the lead byte; later ones
+        // are plain continuation bytes.
+        int numContinuations = 0;
+        unsigned char lowest = 0x80, highest = 0xbf;
+
+        if (lead >= 0xc2 && lead <= 0xdf)
+            numContinuations = 1;
+        else if (lead >= 0xe0 && lead <= 0xef)
+            numContinuations = 2;
+        else if (lead >= 0xf0 && lead <= 0xf4)
+            numContinuations = 3;
+        else
+            return false;
+
+        if (lead == 0xe0)
+            lowest = 0xa0;
+        else if (lead == 0xed)
+            highest = 0x9f;
+        else if (lead == 0xf0)
+            lowest = 0x90;
+        else if (lead == 0xf4)
+            highest = 0x8f;
+
+        if (end - text < numContinuations || *text < lowest || *text > highest)
+            return false;
+
+        for (auto i = 1; i < numContinuations; ++i)
+            if ((text[i] & 0xc0) != 0x80)
+                return false;
+
+        text += numContinuations;
+    }
+
+    return true;
+}
+
+/** A state attribute's number, as the framework's reader takes it.
+
+    That reader gathers an exponent in an int: more than nine significant
+    digits overflow it. Nine nines say the same of any double, an infinity or
+    a zero, so a longer exponent is read as that. "nan" reads as a number too,
+    but no parameter may hold one (it would silence the audio and could not be
+    saved again), so it reads as 0, like any text that is no number.
+*/
+double readStateNumber (const juce::String& text)
+{
+    constexpr size_t maxExponentDigits = 9;
+    auto number = text.toStdString();
+
+    for (size_t i = 0; i < number.size(); ++i)
+    {
+        if (number[i] != 'e' && number[i] != 'E')
+            continue;
+
+        auto digits = i + 1;
+
+        if (digits < number.size() && (number[digits] == '+' || number[digits] == '-'))
+            ++digits;
+
+        while (digits < number.size() && number[digits] == '0')
+            ++digits;
+
+        auto end = digits;
+
+        while (end < number.size() && juce::CharacterFunctions::isDigit (number[end]))
+            ++end;
+
+        if (end - digits > maxExponentDigits)
+            number.replace (digits, end - digits, std::string (maxExponentDigits, '9'));
+    }
+
+    const auto value = juce::String (juce::CharPointer_UTF8 (number.c_str())).getDoubleValue();
+    return std::isnan (value) ? 0.0 : value;
 }
 
 /** The first step whose limit the value lies below, else the one after the last limit. */
@@ -182,6 +272,7 @@ void OrvaneAudioProcessor::processBlock (juce::AudioBuffer<double>& buffer, juce
     engine->setLowPassPair (sampleRate, mono, midLowPassHz, 1);
 
     const auto thresholdDb = advancePeakWindow (buffer);
+    engine->prepareCoefficients (sampleRate, compressorAttackMs, compressorReleaseMs, thresholdDb);
 
     const auto driveDb = (1.0f - levelParam->get()) * maxDriveDb;
     const auto drive = std::exp (std::log (10.0) * (driveDb / 20.0));
@@ -282,9 +373,43 @@ void OrvaneAudioProcessor::getCurrentProgramStateInformation (juce::MemoryBlock&
     getStateInformation (destData);
 }
 
+std::unique_ptr<juce::XmlElement> OrvaneAudioProcessor::readStateXml (const void* data, int sizeInBytes)
+{
+    if (data == nullptr || sizeInBytes <= stateHeaderSize)
+        return {};
+
+    const auto* bytes = static_cast<const unsigned char*> (data);
+
+    if (juce::ByteOrder::littleEndianInt (bytes) != stateMagic)
+        return {};
+
+    const auto textLength = (int) juce::ByteOrder::littleEndianInt (bytes + 4);
+
+    if (textLength <= 0)
+        return {};
+
+    const auto* text = bytes + stateHeaderSize;
+    const auto* available = text + juce::jmin (textLength, sizeInBytes - stateHeaderSize);
+    const auto* end = std::find (text, available, 0);
+
+    // The framework's own reader hands malformed UTF-8 to its parser, which
+    // then steps over the end of the text after a cut-off multi-byte sequence.
+    // Saved states are always well-formed, so anything else does not parse.
+    if (! isWellFormedUtf8 (text, end))
+        return {};
+
+    // Only the root element's tag and attributes matter. Its content is left
+    // unparsed: the parser loops forever on some malformed content (a
+    // processing instruction followed by text) and recurses once per level
+    // of nesting, and a damaged project must not hang or crash its host.
+    juce::XmlDocument document (juce::String (juce::CharPointer_UTF8 (reinterpret_cast<const char*> (text)),
+                                              juce::CharPointer_UTF8 (reinterpret_cast<const char*> (end))));
+    return document.getDocumentElement (true);
+}
+
 void OrvaneAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
-    const auto xml = getXmlFromBinary (data, sizeInBytes);
+    const auto xml = readStateXml (data, sizeInBytes);
 
     if (xml == nullptr || ! xml->hasTagName (stateTag))
         return;
@@ -305,19 +430,8 @@ void OrvaneAudioProcessor::restoreParameter (const juce::XmlElement& xml,
                                              juce::RangedAudioParameter& parameter,
                                              double currentValue)
 {
-    auto value = currentValue;
-
-    if (const auto& id = parameter.getParameterID(); xml.hasAttribute (id))
-    {
-        // "nan" reads as a number too, but no parameter may hold one: it would
-        // silence the audio and could not be saved again. Like any other text
-        // that is no number, it reads as 0.
-        value = xml.getDoubleAttribute (id);
-
-        if (std::isnan (value))
-            value = 0.0;
-    }
-
+    const auto& id = parameter.getParameterID();
+    const auto value = xml.hasAttribute (id) ? readStateNumber (xml.getStringAttribute (id)) : currentValue;
     parameter.setValueNotifyingHost ((float) value);
 }
 

@@ -107,10 +107,20 @@ private:
     //==============================================================================
     static BusesProperties stereoInputAndOutput();
     void addParameters();
+
+    /** Writes the block's input peak into the window and returns the window's maximum. */
     double advancePeakWindow (const juce::AudioBuffer<double>& buffer);
+
+    /** Publishes the four meter values after a processed block. */
     void publishMeters (const juce::AudioBuffer<double>& buffer, bool mono);
+
+    /** The root element of a state blob, or null when the blob is none. */
+    static std::unique_ptr<juce::XmlElement> readStateXml (const void* data, int sizeInBytes);
+
+    /** Sets a parameter from its attribute, or to its current value when the attribute is absent. */
     static void restoreParameter (const juce::XmlElement& xml, juce::RangedAudioParameter& parameter, double currentValue);
 
+    /** The single-precision entry's copy, sized by prepareToPlay. */
     juce::AudioBuffer<double> doubleBuffer;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OrvaneAudioProcessor)

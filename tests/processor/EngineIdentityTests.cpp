@@ -75,6 +75,15 @@ SampleControls controlsAt (Automation automation, float blockLevel, long long i)
     return c;
 }
 
+/** How the engine's per-block coefficients are prepared before each block. */
+enum class Preparation
+{
+    perBlock, // as the block driver does
+    never, // left to the engine
+    stale, // prepared for other arguments than the block's
+    thresholdMidBlock // per block, but the threshold moves halfway through
+};
+
 struct IdentityCase
 {
     double sampleRate;
@@ -83,15 +92,18 @@ struct IdentityCase
     Signal signal;
     Automation automation;
     float blockLevel;
+    Preparation preparation = Preparation::perBlock;
 };
 
 std::string caseName (const testing::TestParamInfo<IdentityCase>& caseInfo)
 {
     static const char* signals[] { "Silence", "Sweep", "LoudSweep", "Noise", "Impulses", "Music", "NonNumbers" };
     static const char* automations[] { "Fixed", "LevelRamp", "Switches", "Everything" };
+    static const char* preparations[] { "", "Unprepared", "StalePreparation", "ThresholdMidBlock" };
     const auto& c = caseInfo.param;
     return std::to_string ((int) c.sampleRate) + "Hz" + std::to_string (c.blockSize) + (c.mono ? "Mono" : "Stereo")
-           + signals[(int) c.signal] + automations[(int) c.automation] + "Level" + std::to_string ((int) (c.blockLevel * 1000));
+           + signals[(int) c.signal] + automations[(int) c.automation] + "Level" + std::to_string ((int) (c.blockLevel * 1000))
+           + preparations[(int) c.preparation];
 }
 
 std::vector<IdentityCase> identityCases()
@@ -110,6 +122,11 @@ std::vector<IdentityCase> identityCases()
         cases.push_back ({ 44100.0, blockSize, blockSize % 2 == 1, Signal::loudSineSweep, Automation::none, 0.0f });
 
     cases.push_back ({ 48000.0, 512, false, Signal::noise, Automation::none, 1.0f });
+
+    for (auto preparation : { Preparation::never, Preparation::stale, Preparation::thresholdMidBlock })
+        for (auto mono : { false, true })
+            cases.push_back ({ 48000.0, 300, mono, Signal::bassHeavyMusic, Automation::everything, 0.0f, preparation });
+
     return cases;
 }
 } // namespace
@@ -131,7 +148,12 @@ TEST_P (EngineIdentity, EverySampleAndStateMatchesThePlainRendition)
     for (long long start = 0; start < numSamples; start += c.blockSize)
     {
         // A threshold that moves from block to block, as the peak window's does.
-        const auto thresholdDb = -6.0 * (double) ((start / c.blockSize) % 7) / 6.0;
+        const auto blockThresholdDb = -6.0 * (double) ((start / c.blockSize) % 7) / 6.0;
+
+        if (c.preparation == Preparation::perBlock || c.preparation == Preparation::thresholdMidBlock)
+            engine.prepareCoefficients (c.sampleRate, 1.0, 100.0, blockThresholdDb);
+        else if (c.preparation == Preparation::stale)
+            engine.prepareCoefficients (c.sampleRate * 0.5, 2.0, 50.0, blockThresholdDb - 1.0);
 
         engine.setLowPassPair (c.sampleRate, c.mono, 100.0, 0);
         engine.setLowPassPair (c.sampleRate, c.mono, 63.0, 1);
@@ -140,6 +162,8 @@ TEST_P (EngineIdentity, EverySampleAndStateMatchesThePlainRendition)
 
         for (auto i = start; i < start + c.blockSize; ++i)
         {
+            const auto movedThreshold = c.preparation == Preparation::thresholdMidBlock && i - start >= c.blockSize / 2;
+            const auto thresholdDb = movedThreshold ? blockThresholdDb - 0.5 : blockThresholdDb;
             const auto controls = controlsAt (c.automation, c.blockLevel, i);
             const auto bassAmount = (double) (1.0f - controls.level);
             const auto inL = orvane_test::signalSample (c.signal, 0, i, c.sampleRate, noise);

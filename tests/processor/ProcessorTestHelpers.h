@@ -30,10 +30,19 @@ inline float valueOf (const juce::AudioProcessorParameter& parameter)
     return parameter.getValue();
 }
 
-/** Every field of two engines, bit for bit. */
+template <typename Field>
+bool sameField (const Field& a, const Field& b)
+{
+    return std::memcmp (&a, &b, sizeof (Field)) == 0;
+}
+
+/** Every state field, gain reduction and filter value of two engines, bit for bit. */
 inline bool sameState (const BassEnhancerEngine& a, const BassEnhancerEngine& b)
 {
-    return std::memcmp (&a, &b, sizeof (BassEnhancerEngine)) == 0;
+    return sameField (a.gainReductionDb, b.gainReductionDb) && sameField (a.meterGainReductionDb, b.meterGainReductionDb)
+           && sameField (a.compAttackState, b.compAttackState) && sameField (a.compReleaseState, b.compReleaseState)
+           && sameField (a.compPrevCurve, b.compPrevCurve) && sameField (a.limiterAttackState, b.limiterAttackState)
+           && sameField (a.limiterReleaseState, b.limiterReleaseState) && sameField (a.filterBank, b.filterBank);
 }
 
 /** Prepares a processor the way the hosting layers do: rate and block size first. */

@@ -255,6 +255,14 @@ std::vector<RejectedCase> rejectedCases()
         { "LengthCutsTheTextShort", blobOf (defaultText(), 60u) },
         { "ZeroByteCutsTheTextShort", blobOf (declaration + R"( <MYPLUGINSETTINGS zkEnable="0)" + std::string (1, '\0') + "\"/>") },
         { "InvalidUtf8", blobOf ("\xff\xfe<\xc3") },
+        { "CutOffSequenceAtTheEnd", blobOf (declaration + R"( <MYPLUGINSETTINGS zkMain="0.5"/>)" + "\xe6\x97") },
+        { "CutOffSequenceBeforeTheZeroByte", blobOf (declaration + R"( <MYPLUGINSETTINGS zkMain="0.5"/>)" + "\xc3" + std::string (1, '\0') + "tail") },
+        { "LoneContinuationByte", elementBlob ("<MYPLUGINSETTINGS zkMain=\"0.5\" note=\"\x80\"/>") },
+        { "OverlongSlash", elementBlob ("<MYPLUGINSETTINGS zkMain=\"0.5\" note=\"\xc0\xaf\"/>") },
+        { "Surrogate", elementBlob ("<MYPLUGINSETTINGS zkMain=\"0.5\" note=\"\xed\xa0\x80\"/>") },
+        { "BeyondUnicode", elementBlob ("<MYPLUGINSETTINGS zkMain=\"0.5\" note=\"\xf4\x90\x80\x80\"/>") },
+        { "LeadByteBeforeAscii", elementBlob ("<MYPLUGINSETTINGS zkMain=\"0.5\" note=\"\xc3"
+                                              "A\"/>") },
     };
 }
 } // namespace
@@ -332,6 +340,33 @@ TEST_F (StateRestoreFromDefaults, ChildrenAndExtraAttributesAreIgnored)
     EXPECT_EQ (valuesOf (processor), (std::array<float, 5> { 1.0f, 1.0f, 0.0f, 1.0f, 1.0f }));
 }
 
+TEST_F (StateRestoreFromDefaults, WellFormedMultiByteTextIsAccepted)
+{
+    restore (elementBlob ("<MYPLUGINSETTINGS zkMain=\"0.5\" note=\"\xc3\xa9 \xe6\x97\xa5\xe6\x9c\xac \xf0\x9f\x8e\xb5 \xf4\x8f\xbf\xbf\"/>"));
+    EXPECT_EQ (processor.levelParam->get(), 0.5f);
+    EXPECT_EQ (notifications.indices.size(), 5u);
+}
+
+TEST_F (StateRestoreFromDefaults, ContentThatWouldHangTheParserIsNeverParsed)
+{
+    // A processing instruction followed by text sends the framework's parser
+    // round in circles; only the root element's attributes are read.
+    restore (elementBlob (R"(<MYPLUGINSETTINGS zkMain="0.5"><?pi data?>text</MYPLUGINSETTINGS>)"));
+    EXPECT_EQ (processor.levelParam->get(), 0.5f);
+    EXPECT_EQ (notifications.indices.size(), 5u);
+}
+
+TEST_F (StateRestoreFromDefaults, DeeplyNestedContentIsNeverParsed)
+{
+    std::string nested;
+
+    for (auto i = 0; i < 200000; ++i)
+        nested += "<a>";
+
+    restore (elementBlob (R"(<MYPLUGINSETTINGS zkMain="0.125">)" + nested));
+    EXPECT_EQ (processor.levelParam->get(), 0.125f);
+}
+
 TEST_F (StateRestoreFromDefaults, TextWithoutDeclarationIsAccepted)
 {
     restore (blobOf (R"(<MYPLUGINSETTINGS zkBassOn="0"/>)"));
@@ -373,7 +408,11 @@ INSTANTIATE_TEST_SUITE_P (
                      AttributeCase { "LevelNotANumber", R"(<MYPLUGINSETTINGS zkMain="nan"/>)", 1, 0.0f },
                      AttributeCase { "LevelInfinite", R"(<MYPLUGINSETTINGS zkMain="inf"/>)", 1, 1.0f },
                      AttributeCase { "SwitchNotANumber", R"(<MYPLUGINSETTINGS zkBassOn="NaN"/>)", 3, 0.0f },
-                     AttributeCase { "SwitchWord", R"(<MYPLUGINSETTINGS zkBoost="yes"/>)", 4, 0.0f }),
+                     AttributeCase { "SwitchWord", R"(<MYPLUGINSETTINGS zkBoost="yes"/>)", 4, 0.0f },
+                     AttributeCase { "LevelExponentTooLongForAnInt", R"(<MYPLUGINSETTINGS zkMain="1e99999999999"/>)", 1, 1.0f },
+                     AttributeCase { "LevelNegativeExponentTooLongForAnInt", R"(<MYPLUGINSETTINGS zkMain="7e-2147483649"/>)", 1, 0.0f },
+                     AttributeCase { "SwitchExponentWithLeadingZeros", R"(<MYPLUGINSETTINGS zkEnable="7e-0000000000000000001"/>)", 0, 0.7f },
+                     AttributeCase { "SwitchLongExponentAfterTheNumber", R"(<MYPLUGINSETTINGS zkEnable="0.25x e12345678901"/>)", 0, 0.25f }),
     [] (const auto& caseInfo)
     { return std::string (caseInfo.param.name); });
 
