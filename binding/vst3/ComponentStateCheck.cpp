@@ -1,6 +1,5 @@
 #include "ComponentStateCheck.h"
 #include "StateByteReader.h"
-#include "XmlTextCheck.h"
 
 #include <algorithm>
 #include <cstring>
@@ -182,16 +181,41 @@ Outcome readBank (const uint8_t* data, size_t size, const uint8_t*& chunk, size_
 
 bool isValueSafe (StateByteReader& reader, int depth) noexcept;
 
-/** A tree's type or a property's name; the framework's text functions step
-    past the end of a text that ends in a cut-off UTF-8 sequence.
+/** True when the bytes up to end are whole UTF-8 sequences. The framework's
+    text functions step over the bytes that a lead byte announces without
+    looking at them, so a sequence cut short at the end of a text makes them
+    read past it.
 */
+bool isValidUtf8 (const uint8_t* text, const uint8_t* end) noexcept
+{
+    while (text < end)
+    {
+        const auto lead = *text++;
+
+        if (lead < 0x80)
+            continue;
+
+        if (lead < 0xc2 || lead >= 0xf5)
+            return false;
+
+        const auto numFollowing = lead >= 0xf0 ? 3 : (lead >= 0xe0 ? 2 : 1);
+
+        for (int i = 0; i < numFollowing; ++i, ++text)
+            if (text >= end || (*text & 0xc0) != 0x80)
+                return false;
+    }
+
+    return true;
+}
+
+/** A tree's type or a property's name, which must be whole UTF-8 sequences. */
 bool readName (StateByteReader& reader, bool& isNotEmpty) noexcept
 {
     const uint8_t* text = nullptr;
     size_t length = 0;
     reader.readText (text, length);
     isNotEmpty = length > 0;
-    return XmlTextCheck::isValidUtf8 (text, text + length);
+    return isValidUtf8 (text, text + length);
 }
 
 /** The framework's reader of a ValueTree stream, walked with bounds. */
@@ -299,7 +323,7 @@ bool isValueSafe (StateByteReader& reader, int depth) noexcept
             const uint8_t* text = nullptr;
             size_t length = 0;
             reader.readBytes (size_t (numBytes - 1), text, length);
-            return XmlTextCheck::isValidUtf8 (text, std::find (text, text + length, uint8_t (0)));
+            return isValidUtf8 (text, std::find (text, text + length, uint8_t (0)));
         }
 
         case arrayMarker:
@@ -347,11 +371,8 @@ bool ComponentStateCheck::isSafeToRestore (const uint8_t* data, size_t size) noe
     if (size == 0)
         return true;
 
-    Block block {}, processorPart {};
-
-    return findBlockToRestore (data, size, block)
-           && splitPrivateData (block, processorPart)
-           && isXmlTextSafe (processorPart);
+    Block block {};
+    return findBlockToRestore (data, size, block) && isPrivateDataSafe (block);
 }
 
 bool ComponentStateCheck::findBlockToRestore (const uint8_t* data, size_t size, Block& block) noexcept
@@ -375,10 +396,9 @@ bool ComponentStateCheck::findBlockToRestore (const uint8_t* data, size_t size, 
     }
 }
 
-bool ComponentStateCheck::splitPrivateData (const Block& block, Block& processorPart) noexcept
+bool ComponentStateCheck::isPrivateDataSafe (const Block& block) noexcept
 {
     constexpr auto trailerBytes = lengthFieldBytes + identifierBytes;
-    processorPart = block;
 
     if (block.size < trailerBytes
         || std::memcmp (block.data + block.size - identifierBytes, privateDataIdentifier, identifierBytes) != 0)
@@ -393,32 +413,10 @@ bool ComponentStateCheck::splitPrivateData (const Block& block, Block& processor
     if (treeLength > block.size - trailerBytes - paddingBytes)
         return false;
 
-    if (treeLength > 0)
-    {
-        StateByteReader reader (block.data + block.size - trailerBytes - treeLength, size_t (treeLength));
-        bool isValid = false;
-
-        if (! isTreeSafe (reader, 0, isValid))
-            return false;
-    }
-
-    processorPart.size = block.size - trailerBytes - paddingBytes - size_t (treeLength);
-    return true;
-}
-
-bool ComponentStateCheck::isXmlTextSafe (const Block& processorPart) noexcept
-{
-    constexpr uint64_t xmlMagic = 0x21324356;
-    constexpr size_t headerBytes = 8;
-
-    if (processorPart.size <= headerBytes || littleEndianAt (processorPart.data, 4) != xmlMagic)
+    if (treeLength == 0)
         return true;
 
-    const auto declaredLength = static_cast<int32_t> (littleEndianAt (processorPart.data + 4, 4));
-
-    if (declaredLength <= 0)
-        return true;
-
-    return XmlTextCheck::isSafeToParse (processorPart.data + headerBytes,
-                                        std::min (size_t (declaredLength), processorPart.size - headerBytes));
+    StateByteReader reader (block.data + block.size - trailerBytes - treeLength, size_t (treeLength));
+    bool isValid = false;
+    return isTreeSafe (reader, 0, isValid);
 }

@@ -59,6 +59,25 @@ Bytes blobAndPrivateData (const ParameterTexts& values, bool bypassed)
     return bytes;
 }
 
+/** The saved values' XML text with the given content inside its element. */
+std::string withElementContent (const std::string& content)
+{
+    auto text = settingsXml (savedValues());
+    text.replace (text.size() - 2, 2, ">" + content + "</MYPLUGINSETTINGS>");
+    return text;
+}
+
+/** Elements nested the given number of levels deep. */
+std::string nested (int depth)
+{
+    std::string text;
+
+    for (int i = 0; i < depth; ++i)
+        text = "<a>" + text + "</a>";
+
+    return text;
+}
+
 Bytes withoutHeader (Bytes bytes)
 {
     bytes.erase (bytes.begin(), bytes.begin() + 16);
@@ -319,14 +338,40 @@ INSTANTIATE_TEST_SUITE_P (
                           true,
                           std::nullopt },
             RestoreCase { "BareBlobWithChildrenCommentsAndReferences", []
-                          {
-                auto text = settingsXml (savedValues());
-                text.replace (text.size() - 2, 2, "><!-- note --><child a=\"&amp;&#233;&#x1F600;\"/>text<![CDATA[<x>]]></MYPLUGINSETTINGS>");
-                return processorBlob (text); },
+                          { return processorBlob (withElementContent ("<!-- note --><child a=\"&amp;&#233;&#x1F600;\"/>text<![CDATA[<x>]]>")); },
                           false,
                           kResultTrue,
                           true,
                           std::nullopt },
+            RestoreCase { "BareBlobWithAnInstructionInsideTheElement", []
+                          { return processorBlob (withElementContent ("<?x?>text")); },
+                          false,
+                          kResultTrue,
+                          true,
+                          std::nullopt },
+            RestoreCase { "BareBlobNestedDeeply", []
+                          { return processorBlob (withElementContent (nested (1000) + "&#X")); },
+                          false,
+                          kResultTrue,
+                          true,
+                          std::nullopt },
+            RestoreCase { "BareBlobEndingInACutOffCharacter", []
+                          { return processorBlob (settingsXml (savedValues()) + "\xcd"); },
+                          true,
+                          kResultTrue,
+                          false,
+                          std::nullopt },
+            RestoreCase { "StateWhoseBlobEndsInACutOffCharacter", []
+                          {
+                             BankLayout layout;
+                             layout.chunk = processorBlob (settingsXml (savedValues()) + "\xe2\x82");
+                             const auto trailer = privateData (true);
+                             layout.chunk.insert (layout.chunk.end(), trailer.begin(), trailer.end());
+                             return bank (layout); },
+                          false,
+                          kResultTrue,
+                          false,
+                          true },
             RestoreCase { "BlobAndPrivateDataWithoutBank", []
                           { return blobAndPrivateData (savedValues(), true); },
                           false,
@@ -541,33 +586,6 @@ INSTANTIATE_TEST_SUITE_P (
             const auto trailer = privateDataAround ({}, bytes.size() + 1);
             bytes.insert (bytes.end(), trailer.begin(), trailer.end());
             return bytes; } },
-        HostileCase { "BlobEndingInACutOffCharacter", []
-                      { return processorBlob (settingsXml (savedValues()) + "\xcd"); } },
-        HostileCase { "BlobWithAnInstructionInsideTheElement", []
-                      {
-            auto text = settingsXml (savedValues());
-            text.replace (text.size() - 2, 2, "><?x?>text</MYPLUGINSETTINGS>");
-            return processorBlob (text); } },
-        HostileCase { "BlobEndingInACutOffReference", []
-                      {
-            auto text = settingsXml (savedValues());
-            text.replace (text.size() - 2, 2, ">&#X");
-            return processorBlob (text); } },
-        HostileCase { "BlobNestedTooDeeply", []
-                      {
-            auto text = settingsXml (savedValues());
-            std::string nested;
-            for (int i = 0; i < 40; ++i)
-                nested = "<a>" + nested + "</a>";
-            text.replace (text.size() - 2, 2, ">" + nested + "</MYPLUGINSETTINGS>");
-            return processorBlob (text); } },
-        HostileCase { "StateWhoseBlobEndsInACutOffCharacter", []
-                      {
-            BankLayout layout;
-            layout.chunk = processorBlob (settingsXml (savedValues()) + "\xe2\x82");
-            const auto trailer = privateData (true);
-            layout.chunk.insert (layout.chunk.end(), trailer.begin(), trailer.end());
-            return bank (layout); } },
         HostileCase { "TreeDeclaringTwoBillionProperties", []
                       { return privateDataAround (tree ({ 0x04, 0xff, 0xff, 0xff, 0x7f }), 21); } },
         HostileCase { "TreeDeclaringTwoBillionChildren", []
