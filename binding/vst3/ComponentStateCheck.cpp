@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
+#include <set>
+#include <string_view>
 
 namespace
 {
@@ -181,10 +183,11 @@ Outcome readBank (const uint8_t* data, size_t size, const uint8_t*& chunk, size_
 
 bool isValueSafe (StateByteReader& reader, int depth) noexcept;
 
-/** True when the bytes up to end are whole UTF-8 sequences. The framework's
-    text functions step over the bytes that a lead byte announces without
-    looking at them, so a sequence cut short at the end of a text makes them
-    read past it.
+/** True when the bytes up to end are whole, shortest-form UTF-8 sequences of
+    code points outside the surrogates. The framework's text functions step
+    over the bytes that a lead byte announces without looking at them, so a
+    sequence cut short at the end of a text makes them read past it; and they
+    compare texts by code point, so other forms could make two names match.
 */
 bool isValidUtf8 (const uint8_t* text, const uint8_t* end) noexcept
 {
@@ -195,10 +198,15 @@ bool isValidUtf8 (const uint8_t* text, const uint8_t* end) noexcept
         if (lead < 0x80)
             continue;
 
-        if (lead < 0xc2 || lead >= 0xf5)
+        if (lead < 0xc2 || lead > 0xf4)
             return false;
 
         const auto numFollowing = lead >= 0xf0 ? 3 : (lead >= 0xe0 ? 2 : 1);
+        const uint8_t lowest = lead == 0xe0 ? 0xa0 : (lead == 0xf0 ? 0x90 : 0x80);
+        const uint8_t highest = lead == 0xed ? 0x9f : (lead == 0xf4 ? 0x8f : 0xbf);
+
+        if (text >= end || *text < lowest || *text > highest)
+            return false;
 
         for (int i = 0; i < numFollowing; ++i, ++text)
             if (text >= end || (*text & 0xc0) != 0x80)
@@ -208,21 +216,25 @@ bool isValidUtf8 (const uint8_t* text, const uint8_t* end) noexcept
     return true;
 }
 
-/** A tree's type or a property's name, which must be whole UTF-8 sequences. */
-bool readName (StateByteReader& reader, bool& isNotEmpty) noexcept
+/** A tree's type or a property's name, which must be valid UTF-8. */
+bool readName (StateByteReader& reader, std::string_view& name) noexcept
 {
     const uint8_t* text = nullptr;
     size_t length = 0;
     reader.readText (text, length);
-    isNotEmpty = length > 0;
+    name = { reinterpret_cast<const char*> (text), length };
     return isValidUtf8 (text, text + length);
 }
 
 /** The framework's reader of a ValueTree stream, walked with bounds. */
 bool isTreeSafe (StateByteReader& reader, int depth, bool& isValid) noexcept
 {
-    if (! readName (reader, isValid))
+    std::string_view type;
+
+    if (! readName (reader, type))
         return false;
+
+    isValid = ! type.empty();
 
     if (! isValid)
         return true;
@@ -238,11 +250,18 @@ bool isTreeSafe (StateByteReader& reader, int depth, bool& isValid) noexcept
     if (uint64_t (numProperties) > reader.getRemaining())
         return false;
 
+    // The framework compares a repeated property's values, and comparing
+    // values of some types runs into undefined behaviour in the framework.
+    std::set<std::string_view> names;
+
     for (int64_t i = 0; i < numProperties; ++i)
     {
-        bool hasName = false;
+        std::string_view name;
 
-        if (! readName (reader, hasName) || (hasName && ! isValueSafe (reader, depth)))
+        if (! readName (reader, name))
+            return false;
+
+        if (! name.empty() && (! names.insert (name).second || ! isValueSafe (reader, depth)))
             return false;
     }
 
@@ -310,9 +329,8 @@ bool isValueSafe (StateByteReader& reader, int depth) noexcept
             return true;
 
         case binaryMarker:
-            // The reader reserves the declared size before it reads, and two
-            // empty blocks compared with each other pass a null pointer to memcmp.
-            if (numBytes < 2 || uint64_t (numBytes - 1) > reader.getRemaining())
+            // The reader reserves the declared size before it reads.
+            if (uint64_t (numBytes - 1) > reader.getRemaining())
                 return false;
 
             reader.skip (size_t (numBytes - 1));

@@ -10,16 +10,19 @@
     The framework reads a state in two steps: the SDK's reader of VST2 banks,
     which reserves memory for every size a bank declares before it reads, and
     the framework's reader of its private data behind the processor's blob,
-    which trusts the lengths and counts it finds and hands the texts it finds
-    to text functions that read past a cut-off UTF-8 sequence. Both hold up for
-    every state this plug-in writes, but a damaged or hostile state can make
-    them reserve gigabytes, read outside the block, loop for billions of rounds
-    or read values the stream never delivered.
+    which trusts the lengths and counts it finds, hands the texts it finds to
+    text functions that read past a cut-off UTF-8 sequence, and compares the
+    values of a repeated property in ways that are undefined for some values
+    (a not-a-number, an empty block). Both hold up for every state this plug-in
+    writes, but a damaged or hostile state can make them reserve gigabytes,
+    read outside the block, loop for billions of rounds or read values the
+    stream never delivered.
 
     This check walks the same fields with bounds: a state is refused when a
-    reader would reserve or read more than the state holds. Every other state,
-    including those the framework merely rejects, is let through; the
-    processor's blob is the processor's to check.
+    reader would reserve or read more than the state holds, or meet a text or
+    a repeated property that it cannot handle. Every other state, including
+    those the framework merely rejects, is let through; the processor's blob
+    is the processor's to check.
 */
 class ComponentStateCheck
 {

@@ -606,6 +606,18 @@ INSTANTIATE_TEST_SUITE_P (
             }
             bytes.push_back (0x00);
             return privateDataAround (bytes, bytes.size()); } },
+        HostileCase { "TreeWithTheSamePropertyTwice", []
+                      {
+                          auto bytes = tree ({ 0x01, 0x02 });
+
+                          for (const uint8_t marker : { 0x02, 0x03 })
+                          {
+                              appendText (bytes, "Bypass");
+                              bytes.insert (bytes.end(), { 0x00, 0x01, 0x01, marker });
+                          }
+
+                          bytes.push_back (0x00);
+                          return privateDataAround (bytes, bytes.size()); } },
         HostileCase { "TreeValueDeclaringTwoGigabytes", []
                       {
             auto bytes = tree ({ 0x01, 0x01 });
