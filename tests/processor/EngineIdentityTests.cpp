@@ -110,7 +110,17 @@ std::vector<IdentityCase> identityCases()
 {
     std::vector<IdentityCase> cases;
 
-    for (auto signal : { Signal::silence, Signal::sineSweep, Signal::loudSineSweep, Signal::noise, Signal::impulses, Signal::bassHeavyMusic, Signal::nonNumbers })
+    const Signal allSignals[] {
+        Signal::silence,
+        Signal::sineSweep,
+        Signal::loudSineSweep,
+        Signal::noise,
+        Signal::impulses,
+        Signal::bassHeavyMusic,
+        Signal::nonNumbers,
+    };
+
+    for (auto signal : allSignals)
         for (auto mono : { false, true })
             cases.push_back ({ 48000.0, 512, mono, signal, Automation::everything, 0.0f });
 
@@ -240,7 +250,15 @@ ReferenceParameters parametersOfBlock (int block)
 
 Signal signalOfBlock (int block)
 {
-    static const Signal signals[] { Signal::bassHeavyMusic, Signal::loudSineSweep, Signal::noise, Signal::silence, Signal::impulses, Signal::nonNumbers, Signal::sineSweep };
+    static const Signal signals[] {
+        Signal::bassHeavyMusic,
+        Signal::loudSineSweep,
+        Signal::noise,
+        Signal::silence,
+        Signal::impulses,
+        Signal::nonNumbers,
+        Signal::sineSweep,
+    };
     return signals[(block / 4) % (int) std::size (signals)];
 }
 

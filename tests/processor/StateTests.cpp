@@ -48,7 +48,12 @@ std::string textOf (const juce::MemoryBlock& blob)
 
 std::array<float, 5> valuesOf (OrvaneAudioProcessor& processor)
 {
-    return { orvane_test::valueOf (*processor.enableParam), processor.levelParam->get(), orvane_test::valueOf (*processor.bassOffParam), orvane_test::valueOf (*processor.bassOnParam), orvane_test::valueOf (*processor.boostParam) };
+    using orvane_test::valueOf;
+    return { valueOf (*processor.enableParam),
+             processor.levelParam->get(),
+             valueOf (*processor.bassOffParam),
+             valueOf (*processor.bassOnParam),
+             valueOf (*processor.boostParam) };
 }
 
 /** Level's text as the blob writes it: fixed notation, 16 to 18 decimals by
