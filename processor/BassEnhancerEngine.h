@@ -31,8 +31,9 @@ public:
     void reset();
 
     /** Computes once the coefficients that processSample derives from these
-        arguments: the compressors' and the limiter's time coefficients and
-        the limiter's linear ceiling.
+        arguments: the compressors' and the limiter's time coefficients, the
+        limiter's linear ceiling and the linear level below which the limiter
+        surely leaves a sample alone.
 
         The block driver calls this once per block with the sample rate,
         attack time, release time and threshold that it then passes with every
@@ -155,7 +156,7 @@ private:
     {
         double sampleRate, attackMs, releaseMs, thresholdDb;
         StageCoefficients stages[2];
-        double limiterAttack, limiterSlowRelease, limiterFastRelease, ceiling;
+        double limiterAttack, limiterSlowRelease, limiterFastRelease, ceiling, limiterQuietBelow;
     };
 
     static StageCoefficients makeStageCoefficients (double sampleRate, double attackMs, double releaseMs, double kneeFactor);
@@ -176,19 +177,13 @@ private:
 
     void limitWith (double attack,
                     double release,
+                    double quietBelow,
                     double xL,
                     double xR,
                     double& outL,
                     double& outR,
                     double ceilingDb,
                     bool mono);
-
-    /** Advances one channel's envelope and returns its smoothed gain reduction in dB. */
-    static double envelopeStep (double release,
-                                double attack,
-                                double gainReductionDb,
-                                double& peakHeld,
-                                double& smoothed) noexcept;
 
     BlockCoefficients prepared {};
 };
