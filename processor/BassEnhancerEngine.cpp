@@ -170,6 +170,7 @@ inline double limiterReduction (double levelDb, double ceilingDb) noexcept
     const auto target = (levelDb - ceilingDb) / limiterRatio + ceilingDb;
     return normalOrZero (levelDb - target);
 }
+
 /** Advances one channel's envelope and returns its smoothed gain reduction in dB. */
 inline double envelopeStep (double release,
                             double attack,
@@ -186,7 +187,7 @@ inline double envelopeStep (double release,
 }
 
 /** One direct-form-I step of the section at index i of a filter bank. */
-inline double stepSection (double (&bank)[9][BassEnhancerEngine::numChannels * BassEnhancerEngine::numFilterStages],
+inline double stepSection (double (&bank)[BassEnhancerEngine::numFilterFields][BassEnhancerEngine::numChannels * BassEnhancerEngine::numFilterStages],
                            int i,
                            double input) noexcept
 {
@@ -200,7 +201,6 @@ inline double stepSection (double (&bank)[9][BassEnhancerEngine::numChannels * B
     bank[outputZ1][i] = y;
     return y;
 }
-
 } // namespace
 
 //==============================================================================
@@ -219,7 +219,7 @@ void BassEnhancerEngine::reset()
 
     std::fill (std::begin (limiterAttackState), std::end (limiterAttackState), 0.0);
     std::fill (std::begin (limiterReleaseState), std::end (limiterReleaseState), 0.0);
-    std::fill (&filterBank[0][0], &filterBank[0][0] + 9 * numChannels * numFilterStages, 0.0);
+    std::fill (&filterBank[0][0], &filterBank[0][0] + numFilterFields * numChannels * numFilterStages, 0.0);
 }
 
 //==============================================================================
@@ -263,7 +263,6 @@ void BassEnhancerEngine::computeSide (double left, double right, double& sideLef
 }
 
 //==============================================================================
-
 BassEnhancerEngine::StageCoefficients BassEnhancerEngine::makeStageCoefficients (double sampleRate,
                                                                                  double attackMs,
                                                                                  double releaseMs,

@@ -21,6 +21,7 @@ public:
     static constexpr int numChannels = 2;
     static constexpr int numCompressorStages = 3;
     static constexpr int numFilterStages = 8;
+    static constexpr int numFilterFields = 9;
 
     /** Creates a reset engine whose meter copy is 0. */
     BassEnhancerEngine();
@@ -141,7 +142,7 @@ public:
     /** The low-pass sections: b0, b1, b2, a1, a2 (normalised by a0), x1, x2, y1, y2,
         each indexed by stage + numFilterStages * channel.
     */
-    double filterBank[9][numChannels * numFilterStages] {};
+    double filterBank[numFilterFields][numChannels * numFilterStages] {};
 
 private:
     //==============================================================================
