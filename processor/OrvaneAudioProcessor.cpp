@@ -1,5 +1,6 @@
 #include "OrvaneAudioProcessor.h"
 #include "BassEnhancerEngine.h"
+#include <editor/OrvaneAudioProcessorEditor.h>
 
 #include <algorithm>
 #include <cmath>
@@ -179,7 +180,7 @@ bool OrvaneAudioProcessor::producesMidi() const { return false; }
 
 juce::AudioProcessorEditor* OrvaneAudioProcessor::createEditor()
 {
-    return new juce::GenericAudioProcessorEditor (*this);
+    return new OrvaneAudioProcessorEditor (*this);
 }
 
 bool OrvaneAudioProcessor::hasEditor() const { return true; }

@@ -1,0 +1,6 @@
+#include "EmbeddedImage.h"
+
+juce::Image EmbeddedImage::get() const
+{
+    return juce::ImageCache::getFromMemory (data, size);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "AssertionLog.h"
+
+#include <gtest/gtest.h>
+#include <juce_gui_basics/juce_gui_basics.h>
+
+//==============================================================================
+/**
+    The fixture of every editor test: it fails a test in which the framework
+    reported a failed assertion (debug builds), and closes the alert windows a
+    test leaves open, so that the next test starts with none.
+*/
+class EditorTest : public testing::Test
+{
+public:
+    /** The alert windows that are open now. */
+    static juce::Array<juce::AlertWindow*> openAlertWindows();
+
+protected:
+    EditorTest();
+    void TearDown() override;
+
+private:
+    AssertionLog assertionLog;
+};
