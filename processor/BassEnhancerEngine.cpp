@@ -86,6 +86,10 @@ inline double levelToDb (double value) noexcept
 
 inline double gainReductionToGain (double gainReductionDb) noexcept
 {
+    // No reduction is exactly unity gain, without an exponential.
+    if (std::fpclassify (gainReductionDb) == FP_ZERO)
+        return 1.0;
+
     return std::exp ((-gainReductionDb / 20.0) * naturalLogOfTen);
 }
 
@@ -152,6 +156,12 @@ inline double staticCurve (double levelDb,
     return normalOrZero (thresholdDb + over / ratio);
 }
 
+/** A level this far below the limiter's ceiling lies under the knee's lower
+    edge (half the knee, 0.005 dB, below the ceiling) by far more than its dB
+    value can be off by rounding, so it surely takes no reduction.
+*/
+constexpr double limiterQuietMarginDb = 2.0 * limiterKneeDb;
+
 inline double limiterReduction (double levelDb, double ceilingDb) noexcept
 {
     if (2.0 * (levelDb - ceilingDb) < -limiterKneeDb)
@@ -159,6 +169,37 @@ inline double limiterReduction (double levelDb, double ceilingDb) noexcept
 
     const auto target = (levelDb - ceilingDb) / limiterRatio + ceilingDb;
     return normalOrZero (levelDb - target);
+}
+
+/** Advances one channel's envelope and returns its smoothed gain reduction in dB. */
+inline double envelopeStep (double release,
+                            double attack,
+                            double gainReductionDb,
+                            double& peakHeld,
+                            double& smoothed) noexcept
+{
+    const auto held = largerOf (gainReductionDb, (1.0 - release) * gainReductionDb + release * normalOrZero (peakHeld));
+    const auto next = attack * normalOrZero (smoothed) + (1.0 - attack) * held;
+
+    peakHeld = normalOrZero (held);
+    smoothed = normalOrZero (next);
+    return smoothed;
+}
+
+/** One direct-form-I step of the section at index i of a filter bank. */
+inline double stepSection (double (&bank)[BassEnhancerEngine::numFilterFields][BassEnhancerEngine::numChannels * BassEnhancerEngine::numFilterStages],
+                           int i,
+                           double input) noexcept
+{
+    const auto x = normalOrZero (input);
+    const auto y = normalOrZero (bank[coeffB0][i] * x + bank[coeffB1][i] * bank[inputZ1][i] + bank[coeffB2][i] * bank[inputZ2][i]
+                                 - bank[coeffA1][i] * bank[outputZ1][i] - bank[coeffA2][i] * bank[outputZ2][i]);
+
+    bank[inputZ2][i] = bank[inputZ1][i];
+    bank[outputZ2][i] = bank[outputZ1][i];
+    bank[inputZ1][i] = x;
+    bank[outputZ1][i] = y;
+    return y;
 }
 } // namespace
 
@@ -178,7 +219,7 @@ void BassEnhancerEngine::reset()
 
     std::fill (std::begin (limiterAttackState), std::end (limiterAttackState), 0.0);
     std::fill (std::begin (limiterReleaseState), std::end (limiterReleaseState), 0.0);
-    std::fill (&filterBank[0][0], &filterBank[0][0] + 9 * numChannels * numFilterStages, 0.0);
+    std::fill (&filterBank[0][0], &filterBank[0][0] + numFilterFields * numChannels * numFilterStages, 0.0);
 }
 
 //==============================================================================
@@ -212,17 +253,7 @@ void BassEnhancerEngine::setLowPassPair (double sampleRate, bool mono, double fr
 
 double BassEnhancerEngine::filterSample (int stage, int channel, double input)
 {
-    const auto i = stage + numFilterStages * channel;
-    auto& f = filterBank;
-    const auto x = normalOrZero (input);
-    const auto y = normalOrZero (f[coeffB0][i] * x + f[coeffB1][i] * f[inputZ1][i] + f[coeffB2][i] * f[inputZ2][i]
-                                 - f[coeffA1][i] * f[outputZ1][i] - f[coeffA2][i] * f[outputZ2][i]);
-
-    f[inputZ2][i] = f[inputZ1][i];
-    f[outputZ2][i] = f[outputZ1][i];
-    f[inputZ1][i] = x;
-    f[outputZ1][i] = y;
-    return y;
+    return stepSection (filterBank, stage + numFilterStages * channel, input);
 }
 
 void BassEnhancerEngine::computeSide (double left, double right, double& sideLeft, double& sideRight)
@@ -232,20 +263,6 @@ void BassEnhancerEngine::computeSide (double left, double right, double& sideLef
 }
 
 //==============================================================================
-double BassEnhancerEngine::envelopeStep (double release,
-                                         double attack,
-                                         double gainReductionDb,
-                                         double& peakHeld,
-                                         double& smoothed) noexcept
-{
-    const auto held = largerOf (gainReductionDb, (1.0 - release) * gainReductionDb + release * normalOrZero (peakHeld));
-    const auto next = attack * normalOrZero (smoothed) + (1.0 - attack) * held;
-
-    peakHeld = normalOrZero (held);
-    smoothed = normalOrZero (next);
-    return smoothed;
-}
-
 BassEnhancerEngine::StageCoefficients BassEnhancerEngine::makeStageCoefficients (double sampleRate,
                                                                                  double attackMs,
                                                                                  double releaseMs,
@@ -269,6 +286,7 @@ void BassEnhancerEngine::prepareCoefficients (double sampleRate, double attackMs
     prepared.limiterSlowRelease = timeCoefficient (sampleRate, limiterSlowReleaseMs);
     prepared.limiterFastRelease = timeCoefficient (sampleRate, limiterFastReleaseMs);
     prepared.ceiling = std::exp (thresholdDb / 20.0 * naturalLogOfTen);
+    prepared.limiterQuietBelow = std::exp ((thresholdDb - limiterQuietMarginDb) / 20.0 * naturalLogOfTen);
 }
 
 const BassEnhancerEngine::BlockCoefficients& BassEnhancerEngine::coefficientsFor (double sampleRate,
@@ -378,6 +396,7 @@ void BassEnhancerEngine::limit (double xL,
 {
     limitWith (timeCoefficient (sampleRate, limiterAttackMs),
                timeCoefficient (sampleRate, releaseMs),
+               0.0,
                xL,
                xR,
                outL,
@@ -388,6 +407,7 @@ void BassEnhancerEngine::limit (double xL,
 
 void BassEnhancerEngine::limitWith (double attack,
                                     double release,
+                                    double quietBelow,
                                     double xL,
                                     double xR,
                                     double& outL,
@@ -398,7 +418,16 @@ void BassEnhancerEngine::limitWith (double attack,
     xL = normalOrZero (xL);
     xR = normalOrZero (xR);
 
-    auto gL = limiterReduction (levelToDb (xL), ceilingDb);
+    // A level well below the ceiling takes no reduction, so its dB value is not
+    // needed. Silence keeps the full path: it counts as -160 dB, which a
+    // ceiling below that would reduce.
+    const auto reductionOf = [quietBelow, ceilingDb] (double x)
+    {
+        const auto magnitude = std::abs (x);
+        return (magnitude > 0.0 && magnitude < quietBelow) ? 0.0 : limiterReduction (levelToDb (x), ceilingDb);
+    };
+
+    auto gL = reductionOf (xL);
 
     if (mono)
     {
@@ -408,7 +437,7 @@ void BassEnhancerEngine::limitWith (double attack,
         return;
     }
 
-    auto gR = limiterReduction (levelToDb (xR), ceilingDb);
+    auto gR = reductionOf (xR);
     gL = gR = largerOf (gL, gR);
 
     const auto reductionL = envelopeStep (release, attack, gL, limiterReleaseState[0], limiterAttackState[0]);
@@ -465,10 +494,13 @@ void BassEnhancerEngine::processSample (double inL,
 
     // Stage 1 of each channel steps twice per sample, as the side chain's
     // second section and then as the mid chain's first, through one delay line.
-    const auto sideL = filterSample (1, 0, filterSample (0, 0, sideInL));
-    const auto sideR = filterSample (1, 1, filterSample (0, 1, sideInR));
-    const auto midL = filterSample (2, 0, filterSample (1, 0, mid));
-    const auto midR = filterSample (2, 1, filterSample (1, 1, mid));
+    auto step = [this] (int stage, int channel, double input)
+    { return stepSection (filterBank, stage + numFilterStages * channel, input); };
+
+    const auto sideL = step (1, 0, step (0, 0, sideInL));
+    const auto sideR = step (1, 1, step (0, 1, sideInR));
+    const auto midL = step (2, 0, step (1, 0, mid));
+    const auto midR = step (2, 1, step (1, 1, mid));
 
     outR = 0.0;
     outL = 0.0;
@@ -499,6 +531,7 @@ void BassEnhancerEngine::processSample (double inL,
 
     limitWith (coefficients.limiterAttack,
                overCeiling ? coefficients.limiterSlowRelease : coefficients.limiterFastRelease,
+               coefficients.limiterQuietBelow,
                limiterInL,
                limiterInR,
                outL,

@@ -21,6 +21,7 @@ public:
     static constexpr int numChannels = 2;
     static constexpr int numCompressorStages = 3;
     static constexpr int numFilterStages = 8;
+    static constexpr int numFilterFields = 9;
 
     /** Creates a reset engine whose meter copy is 0. */
     BassEnhancerEngine();
@@ -31,8 +32,9 @@ public:
     void reset();
 
     /** Computes once the coefficients that processSample derives from these
-        arguments: the compressors' and the limiter's time coefficients and
-        the limiter's linear ceiling.
+        arguments: the compressors' and the limiter's time coefficients, the
+        limiter's linear ceiling and the linear level below which the limiter
+        surely leaves a sample alone.
 
         The block driver calls this once per block with the sample rate,
         attack time, release time and threshold that it then passes with every
@@ -140,7 +142,7 @@ public:
     /** The low-pass sections: b0, b1, b2, a1, a2 (normalised by a0), x1, x2, y1, y2,
         each indexed by stage + numFilterStages * channel.
     */
-    double filterBank[9][numChannels * numFilterStages] {};
+    double filterBank[numFilterFields][numChannels * numFilterStages] {};
 
 private:
     //==============================================================================
@@ -155,7 +157,7 @@ private:
     {
         double sampleRate, attackMs, releaseMs, thresholdDb;
         StageCoefficients stages[2];
-        double limiterAttack, limiterSlowRelease, limiterFastRelease, ceiling;
+        double limiterAttack, limiterSlowRelease, limiterFastRelease, ceiling, limiterQuietBelow;
     };
 
     static StageCoefficients makeStageCoefficients (double sampleRate, double attackMs, double releaseMs, double kneeFactor);
@@ -176,19 +178,13 @@ private:
 
     void limitWith (double attack,
                     double release,
+                    double quietBelow,
                     double xL,
                     double xR,
                     double& outL,
                     double& outR,
                     double ceilingDb,
                     bool mono);
-
-    /** Advances one channel's envelope and returns its smoothed gain reduction in dB. */
-    static double envelopeStep (double release,
-                                double attack,
-                                double gainReductionDb,
-                                double& peakHeld,
-                                double& smoothed) noexcept;
 
     BlockCoefficients prepared {};
 };

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the processing benchmarks in Release (a build folder of their own)
-# and runs them. Arguments go to the benchmark executable, for example
+# Builds the benchmarks in Release (a build folder of their own) and runs
+# them: the processing entry points, then a full repaint of the editor under
+# Xvfb. Arguments go to both benchmark executables, for example
 #   tools/bench.sh --benchmark_repetitions=5 --benchmark_filter=heaviest
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
@@ -12,6 +13,7 @@ cmake -S "$orvaneRoot" -B "$buildDir" -G Ninja \
     -DORVANE_BUILD_TESTS=ON \
     "-DORVANE_JUCE_DIR=$juceDir" \
     "-DORVANE_WEBSITE=$orvaneTestWebsite"
-cmake --build "$buildDir" --target OrvaneBenchmarks --parallel "$orvaneJobs"
+cmake --build "$buildDir" --target OrvaneBenchmarks OrvaneEditorBenchmarks --parallel "$orvaneJobs"
 
 "$buildDir/tests/benchmarks/OrvaneBenchmarks" "$@"
+xvfb-run -a -s "-screen 0 1280x1024x24" "$buildDir/tests/benchmarks/OrvaneEditorBenchmarks" "$@"

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <limits>
+#include <thread>
 
 using orvane_test::bitsOf;
 using orvane_test::sameState;
@@ -526,3 +528,47 @@ INSTANTIATE_TEST_SUITE_P (Reductions,
                                            StepCase { 40.0f, 9.0 },
                                            StepCase { -std::numeric_limits<float>::infinity(), 1.0 },
                                            StepCase { std::numeric_limits<float>::quiet_NaN(), 0.0 }));
+
+//==============================================================================
+TEST (BlockProcessingConcurrency, ParameterChangesAndMeterReadsDuringProcessing)
+{
+    OrvaneAudioProcessor processor;
+    orvane_test::prepare (processor, 48000.0, 256);
+    std::atomic<bool> running { true };
+
+    // The message thread's side: the editor's automation and its meter polling.
+    std::thread editor ([&]
+                        {
+                            for (auto i = 0; running.load(); ++i)
+                            {
+                                processor.levelParam->setValueNotifyingHost ((float) (i % 1001) * 0.001f);
+                                processor.boostParam->setValueNotifyingHost ((float) (i % 2));
+                                processor.enableParam->setValueNotifyingHost (i % 7 == 0 ? 0.0f : 1.0f);
+
+                                for (const auto* meter : { &processor.leftMeterStep, &processor.rightMeterStep })
+                                {
+                                    const auto step = meter->load (std::memory_order_relaxed);
+                                    EXPECT_TRUE (step >= 0.0 && step <= 10.0) << step;
+                                }
+
+                                const auto bass = processor.bassMeterStep.load (std::memory_order_relaxed);
+                                const auto reduction = processor.gainReductionStep.load (std::memory_order_relaxed);
+                                EXPECT_TRUE (bass >= 0.0 && bass <= 5.0) << bass;
+                                EXPECT_TRUE (reduction >= 0.0 && reduction <= 9.0) << reduction;
+                            } });
+
+    juce::MidiBuffer midi;
+
+    for (auto block = 0; block < 300; ++block)
+    {
+        auto buffer = noiseBlock (2, 256);
+        processor.processBlock (buffer, midi);
+
+        for (auto c = 0; c < 2; ++c)
+            for (auto i = 0; i < 256; ++i)
+                ASSERT_TRUE (std::isfinite (buffer.getSample (c, i)));
+    }
+
+    running = false;
+    editor.join();
+}

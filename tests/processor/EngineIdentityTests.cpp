@@ -97,7 +97,7 @@ struct IdentityCase
 
 std::string caseName (const testing::TestParamInfo<IdentityCase>& caseInfo)
 {
-    static const char* signals[] { "Silence", "Sweep", "LoudSweep", "Noise", "Impulses", "Music", "NonNumbers" };
+    static const char* signals[] { "Silence", "Sweep", "LoudSweep", "Noise", "Impulses", "Music", "NonNumbers", "Swell" };
     static const char* automations[] { "Fixed", "LevelRamp", "Switches", "Everything" };
     static const char* preparations[] { "", "Unprepared", "StalePreparation", "ThresholdMidBlock" };
     const auto& c = caseInfo.param;
@@ -110,7 +110,17 @@ std::vector<IdentityCase> identityCases()
 {
     std::vector<IdentityCase> cases;
 
-    for (auto signal : { Signal::silence, Signal::sineSweep, Signal::loudSineSweep, Signal::noise, Signal::impulses, Signal::bassHeavyMusic, Signal::nonNumbers })
+    const Signal allSignals[] {
+        Signal::silence,
+        Signal::sineSweep,
+        Signal::loudSineSweep,
+        Signal::noise,
+        Signal::impulses,
+        Signal::bassHeavyMusic,
+        Signal::nonNumbers,
+    };
+
+    for (auto signal : allSignals)
         for (auto mono : { false, true })
             cases.push_back ({ 48000.0, 512, mono, signal, Automation::everything, 0.0f });
 
@@ -122,6 +132,9 @@ std::vector<IdentityCase> identityCases()
         cases.push_back ({ 44100.0, blockSize, blockSize % 2 == 1, Signal::loudSineSweep, Automation::none, 0.0f });
 
     cases.push_back ({ 48000.0, 512, false, Signal::noise, Automation::none, 1.0f });
+
+    for (auto level : { 0.0f, 0.5f, 1.0f })
+        cases.push_back ({ 44100.0, 128, false, Signal::slowSwell, Automation::none, level });
 
     for (auto preparation : { Preparation::never, Preparation::stale, Preparation::thresholdMidBlock })
         for (auto mono : { false, true })
@@ -240,7 +253,15 @@ ReferenceParameters parametersOfBlock (int block)
 
 Signal signalOfBlock (int block)
 {
-    static const Signal signals[] { Signal::bassHeavyMusic, Signal::loudSineSweep, Signal::noise, Signal::silence, Signal::impulses, Signal::nonNumbers, Signal::sineSweep };
+    static const Signal signals[] {
+        Signal::bassHeavyMusic,
+        Signal::loudSineSweep,
+        Signal::noise,
+        Signal::silence,
+        Signal::impulses,
+        Signal::nonNumbers,
+        Signal::sineSweep,
+    };
     return signals[(block / 4) % (int) std::size (signals)];
 }
 

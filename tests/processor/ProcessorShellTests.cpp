@@ -166,12 +166,21 @@ TEST (ProcessorParameters, SwitchKeepsTheValueItIsHandedAndCountsOnFromOneHalf)
 }
 
 //==============================================================================
+// Channel sets are made in the test: the framework's leak detector would
+// count ones held in a static table of cases as leaked.
+using ChannelSetMaker = juce::AudioChannelSet (*)();
+
 struct LayoutCase
 {
     const char* name;
-    juce::AudioChannelSet input, output;
+    ChannelSetMaker input, output;
     bool accepted;
 };
+
+juce::AudioChannelSet twoDiscreteChannels()
+{
+    return juce::AudioChannelSet::discreteChannels (2);
+}
 
 class BusLayouts : public testing::TestWithParam<LayoutCase>
 {
@@ -182,23 +191,23 @@ TEST_P (BusLayouts, OnlyMonoToMonoAndStereoToStereo)
     const auto& c = GetParam();
     OrvaneAudioProcessor processor;
     juce::AudioProcessor::BusesLayout layout;
-    layout.inputBuses.add (c.input);
-    layout.outputBuses.add (c.output);
+    layout.inputBuses.add (c.input());
+    layout.outputBuses.add (c.output());
     EXPECT_EQ (processor.checkBusesLayoutSupported (layout), c.accepted);
 }
 
 INSTANTIATE_TEST_SUITE_P (
     Layouts,
     BusLayouts,
-    testing::Values (LayoutCase { "StereoToStereo", juce::AudioChannelSet::stereo(), juce::AudioChannelSet::stereo(), true },
-                     LayoutCase { "MonoToMono", juce::AudioChannelSet::mono(), juce::AudioChannelSet::mono(), true },
-                     LayoutCase { "MonoToStereo", juce::AudioChannelSet::mono(), juce::AudioChannelSet::stereo(), false },
-                     LayoutCase { "StereoToMono", juce::AudioChannelSet::stereo(), juce::AudioChannelSet::mono(), false },
-                     LayoutCase { "DisabledToStereo", juce::AudioChannelSet::disabled(), juce::AudioChannelSet::stereo(), false },
-                     LayoutCase { "StereoToDisabled", juce::AudioChannelSet::stereo(), juce::AudioChannelSet::disabled(), false },
-                     LayoutCase { "DisabledToDisabled", juce::AudioChannelSet::disabled(), juce::AudioChannelSet::disabled(), false },
-                     LayoutCase { "SurroundToSurround", juce::AudioChannelSet::create5point1(), juce::AudioChannelSet::create5point1(), false },
-                     LayoutCase { "TwoDiscreteToTwoDiscrete", juce::AudioChannelSet::discreteChannels (2), juce::AudioChannelSet::discreteChannels (2), false }),
+    testing::Values (LayoutCase { "StereoToStereo", &juce::AudioChannelSet::stereo, &juce::AudioChannelSet::stereo, true },
+                     LayoutCase { "MonoToMono", &juce::AudioChannelSet::mono, &juce::AudioChannelSet::mono, true },
+                     LayoutCase { "MonoToStereo", &juce::AudioChannelSet::mono, &juce::AudioChannelSet::stereo, false },
+                     LayoutCase { "StereoToMono", &juce::AudioChannelSet::stereo, &juce::AudioChannelSet::mono, false },
+                     LayoutCase { "DisabledToStereo", &juce::AudioChannelSet::disabled, &juce::AudioChannelSet::stereo, false },
+                     LayoutCase { "StereoToDisabled", &juce::AudioChannelSet::stereo, &juce::AudioChannelSet::disabled, false },
+                     LayoutCase { "DisabledToDisabled", &juce::AudioChannelSet::disabled, &juce::AudioChannelSet::disabled, false },
+                     LayoutCase { "SurroundToSurround", &juce::AudioChannelSet::create5point1, &juce::AudioChannelSet::create5point1, false },
+                     LayoutCase { "TwoDiscreteToTwoDiscrete", twoDiscreteChannels, twoDiscreteChannels, false }),
     [] (const auto& caseInfo)
     { return std::string (caseInfo.param.name); });
 

@@ -81,7 +81,8 @@ enum class Signal
     noise,
     impulses,
     bassHeavyMusic,
-    nonNumbers
+    nonNumbers,
+    slowSwell
 };
 
 /** Fills sample i of channel c for a given kind of test signal. */
@@ -105,6 +106,10 @@ inline double signalSample (Signal kind, int channel, long long i, double sample
             return 0.6 * std::sin (2.0 * juce::MathConstants<double>::pi * 55.0 * t)
                    + 0.2 * std::sin (2.0 * juce::MathConstants<double>::pi * 440.0 * t + channel)
                    + 0.05 * noise.next();
+        case Signal::slowSwell:
+            // A 50 Hz tone whose level rises from silence to +6 dB over one and a half
+            // seconds, passing every limiter and knee level on its way.
+            return std::min (1.0, t / 1.5) * 2.0 * std::sin (2.0 * juce::MathConstants<double>::pi * 50.0 * t + channel * 0.3);
         case Signal::nonNumbers:
         {
             static constexpr double specials[] { std::numeric_limits<double>::quiet_NaN(),

@@ -48,7 +48,12 @@ std::string textOf (const juce::MemoryBlock& blob)
 
 std::array<float, 5> valuesOf (OrvaneAudioProcessor& processor)
 {
-    return { orvane_test::valueOf (*processor.enableParam), processor.levelParam->get(), orvane_test::valueOf (*processor.bassOffParam), orvane_test::valueOf (*processor.bassOnParam), orvane_test::valueOf (*processor.boostParam) };
+    using orvane_test::valueOf;
+    return { valueOf (*processor.enableParam),
+             processor.levelParam->get(),
+             valueOf (*processor.bassOffParam),
+             valueOf (*processor.bassOnParam),
+             valueOf (*processor.boostParam) };
 }
 
 /** Level's text as the blob writes it: fixed notation, 16 to 18 decimals by
@@ -198,10 +203,12 @@ TEST (StateRestore, ProgramStateVariantRestoresTheSameWay)
 }
 
 //==============================================================================
+// The bytes are kept in a std::string: the framework's leak detector would
+// count memory blocks held in a static table of cases as leaked.
 struct RejectedCase
 {
     const char* name;
-    juce::MemoryBlock blob;
+    std::string blob;
     int sizeAdjustment = 0;
 };
 
@@ -219,7 +226,7 @@ TEST_P (StateRejected, ChangesNothingAndTellsNoOne)
 
     HostNotifications notifications (processor);
 
-    processor.setStateInformation (c.blob.getData(), (int) c.blob.getSize() + c.sizeAdjustment);
+    processor.setStateInformation (c.blob.data(), (int) c.blob.size() + c.sizeAdjustment);
 
     EXPECT_EQ (valuesOf (processor), before);
     EXPECT_TRUE (notifications.indices.empty());
@@ -239,30 +246,36 @@ std::vector<RejectedCase> rejectedCases()
     auto wrongMagic = valid;
     static_cast<unsigned char*> (wrongMagic.getData())[0] = 0x57;
 
+    auto rejected = [] (const char* name, const juce::MemoryBlock& blob, int sizeAdjustment = 0)
+    {
+        const auto* bytes = static_cast<const char*> (blob.getData());
+        return RejectedCase { name, blob.isEmpty() ? std::string() : std::string (bytes, blob.getSize()), sizeAdjustment };
+    };
+
     return {
-        { "Empty", {} },
-        { "EightBytes", truncated (valid, 8) },
-        { "NegativeSize", valid, -(int) valid.getSize() - 1 },
-        { "WrongMagic", wrongMagic },
-        { "BigEndianMagic", blobOf (defaultText(), std::nullopt, 0x56433221u) },
-        { "LengthZero", blobOf (defaultText(), 0u) },
-        { "LengthWithTopBitSet", blobOf (defaultText(), 0x80000000u | 123u) },
-        { "LengthAllOnes", blobOf (defaultText(), 0xffffffffu) },
-        { "NotXml", blobOf ("zkEnable=0 zkMain=0.5") },
-        { "UnmatchedQuote", blobOf (declaration + R"( <MYPLUGINSETTINGS zkEnable="0)") },
-        { "OtherTag", elementBlob (R"(<OTHERSETTINGS zkEnable="0" zkMain="0.5"/>)") },
-        { "TagWithSuffix", elementBlob (R"(<MYPLUGINSETTINGSX zkEnable="0"/>)") },
-        { "LengthCutsTheTextShort", blobOf (defaultText(), 60u) },
-        { "ZeroByteCutsTheTextShort", blobOf (declaration + R"( <MYPLUGINSETTINGS zkEnable="0)" + std::string (1, '\0') + "\"/>") },
-        { "InvalidUtf8", blobOf ("\xff\xfe<\xc3") },
-        { "CutOffSequenceAtTheEnd", blobOf (declaration + R"( <MYPLUGINSETTINGS zkMain="0.5"/>)" + "\xe6\x97") },
-        { "CutOffSequenceBeforeTheZeroByte", blobOf (declaration + R"( <MYPLUGINSETTINGS zkMain="0.5"/>)" + "\xc3" + std::string (1, '\0') + "tail") },
-        { "LoneContinuationByte", elementBlob ("<MYPLUGINSETTINGS zkMain=\"0.5\" note=\"\x80\"/>") },
-        { "OverlongSlash", elementBlob ("<MYPLUGINSETTINGS zkMain=\"0.5\" note=\"\xc0\xaf\"/>") },
-        { "Surrogate", elementBlob ("<MYPLUGINSETTINGS zkMain=\"0.5\" note=\"\xed\xa0\x80\"/>") },
-        { "BeyondUnicode", elementBlob ("<MYPLUGINSETTINGS zkMain=\"0.5\" note=\"\xf4\x90\x80\x80\"/>") },
-        { "LeadByteBeforeAscii", elementBlob ("<MYPLUGINSETTINGS zkMain=\"0.5\" note=\"\xc3"
-                                              "A\"/>") },
+        rejected ("Empty", {}),
+        rejected ("EightBytes", truncated (valid, 8)),
+        rejected ("NegativeSize", valid, -(int) valid.getSize() - 1),
+        rejected ("WrongMagic", wrongMagic),
+        rejected ("BigEndianMagic", blobOf (defaultText(), std::nullopt, 0x56433221u)),
+        rejected ("LengthZero", blobOf (defaultText(), 0u)),
+        rejected ("LengthWithTopBitSet", blobOf (defaultText(), 0x80000000u | 123u)),
+        rejected ("LengthAllOnes", blobOf (defaultText(), 0xffffffffu)),
+        rejected ("NotXml", blobOf ("zkEnable=0 zkMain=0.5")),
+        rejected ("UnmatchedQuote", blobOf (declaration + R"( <MYPLUGINSETTINGS zkEnable="0)")),
+        rejected ("OtherTag", elementBlob (R"(<OTHERSETTINGS zkEnable="0" zkMain="0.5"/>)")),
+        rejected ("TagWithSuffix", elementBlob (R"(<MYPLUGINSETTINGSX zkEnable="0"/>)")),
+        rejected ("LengthCutsTheTextShort", blobOf (defaultText(), 60u)),
+        rejected ("ZeroByteCutsTheTextShort", blobOf (declaration + R"( <MYPLUGINSETTINGS zkEnable="0)" + std::string (1, '\0') + "\"/>")),
+        rejected ("InvalidUtf8", blobOf ("\xff\xfe<\xc3")),
+        rejected ("CutOffSequenceAtTheEnd", blobOf (declaration + R"( <MYPLUGINSETTINGS zkMain="0.5"/>)" + "\xe6\x97")),
+        rejected ("CutOffSequenceBeforeTheZeroByte", blobOf (declaration + R"( <MYPLUGINSETTINGS zkMain="0.5"/>)" + "\xc3" + std::string (1, '\0') + "tail")),
+        rejected ("LoneContinuationByte", elementBlob ("<MYPLUGINSETTINGS zkMain=\"0.5\" note=\"\x80\"/>")),
+        rejected ("OverlongSlash", elementBlob ("<MYPLUGINSETTINGS zkMain=\"0.5\" note=\"\xc0\xaf\"/>")),
+        rejected ("Surrogate", elementBlob ("<MYPLUGINSETTINGS zkMain=\"0.5\" note=\"\xed\xa0\x80\"/>")),
+        rejected ("BeyondUnicode", elementBlob ("<MYPLUGINSETTINGS zkMain=\"0.5\" note=\"\xf4\x90\x80\x80\"/>")),
+        rejected ("LeadByteBeforeAscii", elementBlob ("<MYPLUGINSETTINGS zkMain=\"0.5\" note=\"\xc3"
+                                                      "A\"/>")),
     };
 }
 } // namespace
