@@ -21,8 +21,9 @@
     come from its own process (it looks the client's socket up among the
     process's open files) and closes the others at once without an answer,
     which their update checks take for a failed request, as they would take
-    the closed port. Tests that serve the port share the CTest resource lock
-    "updatePort", so that only one of them listens at a time.
+    the closed port. Tests that serve the port hold the CTest resource lock
+    "updatePort" and run alone, so that only one of them listens at a time and
+    no other test's processor asks it meanwhile.
 */
 class LoopbackUpdateServer
 {
