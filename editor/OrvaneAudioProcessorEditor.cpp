@@ -11,6 +11,19 @@ constexpr int editorWidth = 350;
 constexpr int editorHeight = 572;
 constexpr int timerIntervalMs = 50;
 
+// Answers of the alert windows: their buttons in order; Escape and a close
+// request answer 0.
+constexpr int openPageResult = 1;
+constexpr int checkLaterResult = 2;
+constexpr int aboutButtonResult = 1;
+
+// The default typefaces for Chinese and Japanese display languages.
+constexpr const char* chineseTypefaceName = "Microsoft YaHei UI";
+constexpr const char* japaneseTypefaceName = "Meiryo UI";
+
+// The maker's home page, which the update question offers to open.
+constexpr const char* homePage = ORVANE_WEBSITE "/";
+
 // Parameter names are compared at the length the host would show them.
 constexpr int maxParameterNameLength = 100;
 
@@ -129,19 +142,6 @@ void drawWhole (juce::Graphics& g, const juce::Image& image)
     g.drawImage (image, 0, 0, image.getWidth(), image.getHeight(), 0, 0, image.getWidth(), image.getHeight());
 }
 
-// The editor draws no text of its own; the default typeface serves the about
-// box and the update question, and must hold the user's script.
-void chooseDefaultTypeface()
-{
-    const auto language = juce::SystemStats::getDisplayLanguage();
-    auto& defaultLook = juce::Desktop::getInstance().getDefaultLookAndFeel();
-
-    if (language.startsWith ("zh"))
-        defaultLook.setDefaultSansSerifTypefaceName ("Microsoft YaHei UI");
-    else if (language.startsWith ("ja"))
-        defaultLook.setDefaultSansSerifTypefaceName ("Meiryo UI");
-}
-
 void showParamError (const juce::String& parameterId)
 {
     juce::AlertWindow::showAsync (juce::MessageBoxOptions::makeOptionsOk (juce::MessageBoxIconType::WarningIcon,
@@ -162,9 +162,10 @@ ParameterType* findParameterNamed (const juce::AudioProcessor& processor, const 
 } // namespace
 
 //==============================================================================
-OrvaneAudioProcessorEditor::OrvaneAudioProcessorEditor (OrvaneAudioProcessor& p)
+OrvaneAudioProcessorEditor::OrvaneAudioProcessorEditor (OrvaneAudioProcessor& p, DesktopServices services)
     : juce::AudioProcessorEditor (p)
     , processorRef (p)
+    , desktopServices (std::move (services))
 {
     chooseDefaultTypeface();
 
@@ -212,6 +213,31 @@ OrvaneAudioProcessorEditor::~OrvaneAudioProcessorEditor()
     bassOnButtonLook.reset();
     boostButtonLook.reset();
     updateNoticeButtonLook.reset();
+
+    // A window still open closes with the editor; the framework then reports
+    // its dismissal to a handler that finds the editor gone.
+    aboutWindow.reset();
+    updateWindow.reset();
+}
+
+// The editor draws no text of its own; the default typeface serves the about
+// box and the update question, and should hold the user's script. The setting
+// belongs to the framework's default look, so it outlives the editor.
+void OrvaneAudioProcessorEditor::chooseDefaultTypeface()
+{
+    const auto language = desktopServices.getDisplayLanguage();
+    const char* typefaceName = nullptr;
+
+    if (language.startsWith ("zh"))
+        typefaceName = chineseTypefaceName;
+    else if (AlertWindowTexts::isJapanese (language))
+        typefaceName = japaneseTypefaceName;
+
+    // A name that the system has no typeface for leaves the default look with
+    // none at all, and every text drawn with it blank; the framework's own
+    // default finds the script's glyphs in other fonts instead.
+    if (typefaceName != nullptr && desktopServices.getTypefaceNames().contains (typefaceName))
+        juce::Desktop::getInstance().getDefaultLookAndFeel().setDefaultSansSerifTypefaceName (typefaceName);
 }
 
 //==============================================================================
@@ -503,4 +529,70 @@ juce::AudioParameterBool* OrvaneAudioProcessorEditor::findBoolParameterFor (cons
 //==============================================================================
 void OrvaneAudioProcessorEditor::showAboutOrUpdateWindow()
 {
+    // The about texts are built even when the question opens: declining it
+    // shows them as they were when it was asked.
+    const auto texts = AlertWindowTexts::forDisplayLanguage (desktopServices.getDisplayLanguage());
+
+    if (! processorRef.updateAvailable.load())
+    {
+        showAboutWindow (texts, aboutClosedHandler);
+        return;
+    }
+
+    updateWindow = std::make_unique<juce::AlertWindow> (texts.updateTitle, texts.updateMessage, juce::MessageBoxIconType::WarningIcon, nullptr);
+    updateWindow->addButton (texts.openPageButton, openPageResult);
+    updateWindow->addButton (texts.checkLaterButton, checkLaterResult);
+
+    // Return presses a button that holds the keyboard focus, and the framework
+    // would focus the first one. Return must not open the browser, so neither
+    // button takes the focus and Return reaches the window, which ignores it.
+    for (int i = 0; i < updateWindow->getNumButtons(); ++i)
+        updateWindow->getButton (i)->setWantsKeyboardFocus (false);
+    updateWindow->enterModalState (true, juce::ModalCallbackFunction::forComponent (updateAnswerHandler, this, texts), false);
+    updateWindow->grabKeyboardFocus();
+}
+
+void OrvaneAudioProcessorEditor::showAboutWindow (const AlertWindowTexts& texts, WindowClosedHandler handler)
+{
+    aboutWindow = std::make_unique<juce::AlertWindow> (texts.aboutTitle, juce::String(), juce::MessageBoxIconType::NoIcon, nullptr);
+    aboutWindow->addButton (AlertWindowTexts::aboutButton, aboutButtonResult);
+    aboutWindow->setMessage (texts.aboutText);
+    aboutWindow->enterModalState (true, juce::ModalCallbackFunction::forComponent (handler, this), false);
+    aboutWindow->grabKeyboardFocus();
+}
+
+void OrvaneAudioProcessorEditor::hideAboutWindow (int result)
+{
+    // The modal state has already ended when the framework reports the answer.
+    aboutWindow->exitModalState (result);
+    aboutWindow->setVisible (false);
+}
+
+void OrvaneAudioProcessorEditor::aboutClosedHandler (int result, OrvaneAudioProcessorEditor* editor)
+{
+    if (editor != nullptr)
+        editor->hideAboutWindow (result);
+}
+
+void OrvaneAudioProcessorEditor::aboutAfterUpdateClosedHandler (int result, OrvaneAudioProcessorEditor* editor)
+{
+    if (editor != nullptr)
+        editor->hideAboutWindow (result);
+}
+
+void OrvaneAudioProcessorEditor::updateAnswerHandler (int result, OrvaneAudioProcessorEditor* editor, AlertWindowTexts texts)
+{
+    if (editor == nullptr)
+        return;
+
+    editor->updateWindow->exitModalState (result);
+    editor->updateWindow->setVisible (false);
+
+    if (result == openPageResult)
+    {
+        editor->desktopServices.openInBrowser (juce::URL (homePage));
+        return;
+    }
+
+    editor->showAboutWindow (texts, aboutAfterUpdateClosedHandler);
 }

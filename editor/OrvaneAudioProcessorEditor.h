@@ -1,11 +1,13 @@
 #pragma once
 
+#include "AlertWindowTexts.h"
 #include "CustomLookAndFeel.h"
 #include "CustomLookAndFeel_BassOffBtn.h"
 #include "CustomLookAndFeel_BassOnBtn.h"
 #include "CustomLookAndFeel_BoostBtn.h"
 #include "CustomLookAndFeel_EnableBtn.h"
 #include "CustomLookAndFeel_NoticationBtn.h"
+#include "DesktopServices.h"
 
 #include <processor/OrvaneAudioProcessor.h>
 
@@ -28,6 +30,10 @@
     Each control is bound to its parameter by the parameter's ID when it is
     created and carries the parameter's name; a parameter the editor does not
     know gets a warning box and no control.
+
+    The logo and the badge open the about box or, while the processor knows of
+    a newer version, the update question. The editor owns the latest window of
+    each kind; an answer that arrives after the editor is gone does nothing.
 */
 class OrvaneAudioProcessorEditor : public juce::AudioProcessorEditor
     , public juce::Slider::Listener
@@ -37,11 +43,14 @@ class OrvaneAudioProcessorEditor : public juce::AudioProcessorEditor
 public:
     //==============================================================================
     /** Creates the controls for the processor's parameters, lays them out and
-        starts the timer.
+        starts the timer. The display language, read here and at every opening
+        of a window, and the browser come from the desktop services.
     */
-    explicit OrvaneAudioProcessorEditor (OrvaneAudioProcessor& p);
+    explicit OrvaneAudioProcessorEditor (OrvaneAudioProcessor& p, DesktopServices services = {});
 
-    /** Stops the timer and detaches every look from its control before freeing it. */
+    /** Stops the timer and detaches every look from its control before freeing
+        it, then closes the windows it owns.
+    */
     ~OrvaneAudioProcessorEditor() override;
 
     //==============================================================================
@@ -90,6 +99,13 @@ public:
     */
     int getMeterHalfWidth() const;
 
+    //==============================================================================
+    /** Opens the update question while the processor knows of a newer version,
+        the about box otherwise, in the user's language. Returns at once; the
+        answer arrives later.
+    */
+    void showAboutOrUpdateWindow();
+
 private:
     //==============================================================================
     void addControlFor (juce::AudioParameterBool& parameter);
@@ -108,7 +124,16 @@ private:
     void drawMeterLayer (juce::Graphics& g, const juce::Image& layer, int halfWidth, bool left) const;
     bool isDisplayLit() const;
 
-    void showAboutOrUpdateWindow();
+    void chooseDefaultTypeface();
+
+    using WindowClosedHandler = void (*) (int result, OrvaneAudioProcessorEditor* editor);
+    void showAboutWindow (const AlertWindowTexts& texts, WindowClosedHandler handler);
+    void hideAboutWindow (int result);
+
+    // The answer handlers get the editor, or nullptr once it is gone.
+    static void aboutClosedHandler (int result, OrvaneAudioProcessorEditor* editor);
+    static void updateAnswerHandler (int result, OrvaneAudioProcessorEditor* editor, AlertWindowTexts texts);
+    static void aboutAfterUpdateClosedHandler (int result, OrvaneAudioProcessorEditor* editor);
 
     //==============================================================================
     OrvaneAudioProcessor& processorRef;
@@ -120,6 +145,8 @@ private:
     std::unique_ptr<juce::ToggleButton> bassOnButton;
     std::unique_ptr<juce::ToggleButton> boostButton;
     juce::ImageButton updateNoticeButton;
+    std::unique_ptr<juce::AlertWindow> updateWindow;
+    std::unique_ptr<juce::AlertWindow> aboutWindow;
 
     std::unique_ptr<CustomLookAndFeel> levelSliderLook;
     std::unique_ptr<CustomLookAndFeel_EnableBtn> enableButtonLook;
@@ -127,6 +154,8 @@ private:
     std::unique_ptr<CustomLookAndFeel_BassOnBtn> bassOnButtonLook;
     std::unique_ptr<CustomLookAndFeel_BoostBtn> boostButtonLook;
     std::unique_ptr<CustomLookAndFeel_NoticationBtn> updateNoticeButtonLook;
+
+    DesktopServices desktopServices;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OrvaneAudioProcessorEditor)
 };

@@ -26,6 +26,12 @@ constexpr double highestThresholdDb = 0.0;
 constexpr float maxDriveDb = 10.0f;
 constexpr auto meterOrder = std::memory_order_relaxed;
 
+// The maker's update page answers 202 when a version newer than "v" exists.
+constexpr const char* updatePagePath = "/orvane_update.php?v=";
+constexpr int updateConnectionTimeoutMs = 3000;
+constexpr int updateMaxRedirects = 5;
+constexpr int newerVersionStatus = 202;
+
 bool isOn (const juce::AudioProcessorParameter& parameter) noexcept
 {
     return parameter.getValue() >= 0.5f;
@@ -148,9 +154,19 @@ OrvaneAudioProcessor::OrvaneAudioProcessor()
     : AudioProcessor (stereoInputAndOutput()), engine (std::make_unique<BassEnhancerEngine>())
 {
     addParameters();
+    startBackgroundThreads();
 }
 
-OrvaneAudioProcessor::~OrvaneAudioProcessor() = default;
+OrvaneAudioProcessor::~OrvaneAudioProcessor()
+{
+    engine.reset();
+    peakWindow.reset();
+
+    // Closing an instance waits for a pending update request, so the answer
+    // never lands in a destroyed processor.
+    if (updateThread.joinable())
+        updateThread.join();
+}
 
 void OrvaneAudioProcessor::addParameters()
 {
@@ -434,6 +450,39 @@ void OrvaneAudioProcessor::restoreParameter (const juce::XmlElement& xml,
     const auto& id = parameter.getParameterID();
     const auto value = xml.hasAttribute (id) ? readStateNumber (xml.getStringAttribute (id)) : currentValue;
     parameter.setValueNotifyingHost ((float) value);
+}
+
+//==============================================================================
+void OrvaneAudioProcessor::startBackgroundThreads()
+{
+    auto alreadyStarted = false;
+
+    if (! backgroundTasksStarted.compare_exchange_strong (alreadyStarted, true))
+        return;
+
+    updateThread = std::thread (&OrvaneAudioProcessor::runUpdateCheck, this);
+}
+
+void OrvaneAudioProcessor::runUpdateCheck()
+{
+    const juce::String version (JucePlugin_VersionString);
+    juce::StringPairArray responseHeaders;
+    int statusCode = 0;
+
+    const juce::URL updatePage (juce::String (ORVANE_WEBSITE) + updatePagePath + version);
+
+    // Only the status matters: the body is never read, and destroying the
+    // stream closes the connection.
+    const auto stream = updatePage.createInputStream (juce::URL::InputStreamOptions (juce::URL::ParameterHandling::inAddress)
+                                                          .withProgressCallback ({})
+                                                          .withExtraHeaders ({})
+                                                          .withConnectionTimeoutMs (updateConnectionTimeoutMs)
+                                                          .withResponseHeaders (&responseHeaders)
+                                                          .withStatusCode (&statusCode)
+                                                          .withNumRedirectsToFollow (updateMaxRedirects)
+                                                          .withHttpRequestCmd ({}));
+
+    updateAvailable.store (stream != nullptr && statusCode == newerVersionStatus);
 }
 
 //==============================================================================

@@ -80,6 +80,14 @@ public:
     static double gainReductionToStep (float gainReductionDb);
 
     //==============================================================================
+    /** Starts this instance's update check on a thread of its own and returns at
+        once. Only the first call starts one; later calls do nothing.
+
+        Throws std::system_error when the system cannot start another thread.
+    */
+    void startBackgroundThreads();
+
+    //==============================================================================
     juce::AudioParameterBool* enableParam = nullptr;
     juce::AudioParameterBool* bassOnParam = nullptr;
     juce::AudioParameterBool* bassOffParam = nullptr;
@@ -99,14 +107,26 @@ public:
     int peakWindowSize = 1;
     int peakWindowPos = 0;
 
+    /** Claimed by the first startBackgroundThreads. */
     std::atomic<bool> backgroundTasksStarted { false };
+
+    /** The update check; joinable from its start until the destructor joins it. */
     std::thread updateThread;
+
+    /** Whether the maker's site reported a newer version: written once by the
+        update check, read by the editor.
+    */
     std::atomic<bool> updateAvailable { false };
 
 private:
     //==============================================================================
     static BusesProperties stereoInputAndOutput();
     void addParameters();
+
+    /** Asks the maker's update page whether a newer version exists and stores
+        the answer in updateAvailable. Runs once, on updateThread.
+    */
+    void runUpdateCheck();
 
     /** Writes the block's input peak into the window and returns the window's maximum. */
     double advancePeakWindow (const juce::AudioBuffer<double>& buffer);

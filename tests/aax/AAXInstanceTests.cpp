@@ -265,6 +265,48 @@ TEST_F (AAXInstance, ChunkSavedAndLoadedAgainRestoresTheValues)
     EXPECT_EQ (chunkOf (*target), chunk);
 }
 
+TEST_F (AAXInstance, ChunkWithNumbersOutOfRangeShowsTheHostValuesWithinZeroToOne)
+{
+    struct Case
+    {
+        const char* attribute;
+        const char* text;
+        const char* id;
+        double shown;
+    };
+
+    // The processor's switches keep such numbers as they stand; an exponent
+    // too long for the framework's reader stands for an infinity.
+    const Case cases[] {
+        { "zkEnable", "5", "0", 1.0 },
+        { "zkBassOff", "-3", "2", 0.0 },
+        { "zkBassOn", "1e99999999999", "3", 1.0 },
+        { "zkBoost", "-1e99999999999", "4", 0.0 },
+        { "zkBoost", "1e99999999999", "4", 1.0 },
+        { "zkMain", "7", "1", 1.0 },
+        { "zkMain", "-1e99999999999", "1", 0.0 },
+    };
+
+    for (const auto& c : cases)
+    {
+        juce::XmlElement xml ("MYPLUGINSETTINGS");
+        xml.setAttribute (c.attribute, c.text);
+        juce::MemoryBlock chunk;
+        juce::AudioProcessor::copyXmlToBinary (xml, chunk);
+
+        const auto hosted = host (stereoComponent);
+        ASSERT_EQ (hosted->parameters()->SetChunk (AAX_FourCharCode ("juce"), chunk.getData(), static_cast<uint32_t> (chunk.getSize())), AAX_SUCCESS);
+
+        for (const auto* id : { "0", "1", "2", "3", "4" })
+        {
+            const auto value = valueOf (*hosted, id);
+            EXPECT_TRUE (value >= 0.0 && value <= 1.0) << c.attribute << "=" << c.text << ": " << id << " shows " << value;
+        }
+
+        EXPECT_EQ (valueOf (*hosted, c.id), c.shown) << c.attribute << "=" << c.text;
+    }
+}
+
 TEST_F (AAXInstance, ChunkMatchesTheSizeReportedEvenWhenTheStateChangesBetween)
 {
     const auto hosted = host (stereoComponent);

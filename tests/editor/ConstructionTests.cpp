@@ -6,6 +6,8 @@
 #include "support/ProcessorWithUnknownParameter.h"
 #include "support/SetFromHost.h"
 
+#include <UpdateCheck.h>
+
 #include <functional>
 
 namespace
@@ -88,6 +90,7 @@ TEST_F (ConstructionTest, StartsWithLitSwitchesTheFaderAtZeroNoReadoutAndTheBadg
     setFromHost (*processor->enableParam, 0.0f);
     setFromHost (*processor->bassOnParam, 0.0f);
     setFromHost (*processor->levelParam, 0.5f);
+    waitForUpdateCheck (*processor);
     processor->updateAvailable = true;
 
     EditorHarness harness (std::move (processor));

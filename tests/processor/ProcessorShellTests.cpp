@@ -45,7 +45,7 @@ TEST (ProcessorShell, OneStereoInputAndOutputBusByDefault)
     EXPECT_FALSE (processor.canRemoveBus (false));
 }
 
-TEST (ProcessorShell, NewProcessorStartsWithMetersAtZeroAndNoWindow)
+TEST (ProcessorShell, NewProcessorStartsWithMetersAtZeroNoWindowAndItsUpdateCheckRunning)
 {
     OrvaneAudioProcessor processor;
     EXPECT_EQ (processor.leftMeterStep.load(), 0.0);
@@ -56,8 +56,8 @@ TEST (ProcessorShell, NewProcessorStartsWithMetersAtZeroAndNoWindow)
     EXPECT_EQ (processor.peakWindow, nullptr);
     EXPECT_EQ (processor.peakWindowSize, 1);
     EXPECT_EQ (processor.peakWindowPos, 0);
-    EXPECT_FALSE (processor.backgroundTasksStarted.load());
-    EXPECT_FALSE (processor.updateThread.joinable());
+    EXPECT_TRUE (processor.backgroundTasksStarted.load());
+    EXPECT_TRUE (processor.updateThread.joinable());
     EXPECT_FALSE (processor.updateAvailable.load());
 }
 

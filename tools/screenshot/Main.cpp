@@ -1,5 +1,7 @@
 #include <editor/OrvaneAudioProcessorEditor.h>
 
+#include <X11/Xlib.h>
+
 #include <iostream>
 #include <memory>
 
@@ -26,42 +28,113 @@ const ProcessorState states[] = {
     { "07-fader-0.0.png", true, 0.0f, 9.0, 8.0, 8.0, 5.0 },
 };
 
+// The window that the logo opens, in a display language: the about box, or
+// the update question while an update is known.
+struct WindowState
+{
+    const char* fileName;
+    const char* displayLanguage;
+    bool updateAvailable;
+};
+
+const WindowState windowStates[] = {
+    { "08-about-box-english.png", "en-GB", false },
+    { "09-update-question-english.png", "en-GB", true },
+    { "10-about-box-japanese.png", "ja-JP", false },
+    { "11-update-question-japanese.png", "ja-JP", true },
+};
+
 void setFromHost (juce::AudioProcessorParameter& parameter, float normalisedValue)
 {
     parameter.setValue (normalisedValue);
 }
 
+// A processor whose update check has ended (the test build's site is a closed
+// loopback port), so that the flag holds what the tool sets.
+std::unique_ptr<OrvaneAudioProcessor> createProcessor()
+{
+    auto processor = std::make_unique<OrvaneAudioProcessor>();
+
+    if (processor->updateThread.joinable())
+        processor->updateThread.join();
+
+    return processor;
+}
+
+// The display language is the tool's choice, not the machine's, and no
+// browser is ever started.
+std::unique_ptr<OrvaneAudioProcessorEditor> createEditor (OrvaneAudioProcessor& processor, const juce::String& displayLanguage)
+{
+    DesktopServices desktop;
+    desktop.getDisplayLanguage = [displayLanguage]
+    { return displayLanguage; };
+    desktop.openInBrowser = [] (const juce::URL&) {};
+    return std::make_unique<OrvaneAudioProcessorEditor> (processor, std::move (desktop));
+}
+
+juce::Image render (juce::Component& component)
+{
+    juce::Image image (juce::Image::RGB, component.getWidth(), component.getHeight(), true, juce::SoftwareImageType());
+    juce::Graphics g (image);
+    component.paintEntireComponent (g, true);
+    return image;
+}
+
 juce::Image renderEditor (const ProcessorState& state)
 {
-    OrvaneAudioProcessor processor;
-    setFromHost (*processor.enableParam, state.enable ? 1.0f : 0.0f);
-    setFromHost (*processor.levelParam, processor.levelParam->convertTo0to1 (state.level));
-    processor.leftMeterStep = state.leftMeterStep;
-    processor.rightMeterStep = state.rightMeterStep;
-    processor.gainReductionStep = state.gainReductionStep;
-    processor.bassMeterStep = state.bassMeterStep;
+    const auto processor = createProcessor();
+    setFromHost (*processor->enableParam, state.enable ? 1.0f : 0.0f);
+    setFromHost (*processor->levelParam, processor->levelParam->convertTo0to1 (state.level));
+    processor->leftMeterStep = state.leftMeterStep;
+    processor->rightMeterStep = state.rightMeterStep;
+    processor->gainReductionStep = state.gainReductionStep;
+    processor->bassMeterStep = state.bassMeterStep;
 
-    std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditorIfNeeded());
+    const auto editor = createEditor (*processor, "en-GB");
 
     // One tick brings the controls to the parameters, as 50 ms after opening.
-    if (auto* timer = dynamic_cast<juce::Timer*> (editor.get()))
-        timer->timerCallback();
+    editor->timerCallback();
+    return render (*editor);
+}
 
-    juce::Image image (juce::Image::RGB, editor->getWidth(), editor->getHeight(), true, juce::SoftwareImageType());
-    {
-        juce::Graphics g (image);
-        editor->paintEntireComponent (g, true);
-    }
+juce::Image renderWindow (const WindowState& state)
+{
+    const auto processor = createProcessor();
+    processor->updateAvailable = state.updateAvailable;
 
-    processor.editorBeingDeleted (editor.get());
-    return image;
+    const auto editor = createEditor (*processor, state.displayLanguage);
+    editor->showAboutOrUpdateWindow();
+
+    auto* window = dynamic_cast<juce::AlertWindow*> (juce::Component::getCurrentlyModalComponent());
+    return window != nullptr ? render (*window) : juce::Image();
 }
 
 bool writePng (const juce::Image& image, const juce::File& file)
 {
     file.deleteFile();
     juce::FileOutputStream stream (file);
-    return stream.openedOk() && juce::PNGImageFormat().writeImageToStream (image, stream);
+    return image.isValid() && stream.openedOk() && juce::PNGImageFormat().writeImageToStream (image, stream);
+}
+
+bool write (const juce::Image& image, const juce::File& file)
+{
+    if (! writePng (image, file))
+    {
+        std::cerr << "cannot write " << file.getFullPathName() << "\n";
+        return false;
+    }
+
+    std::cout << file.getFullPathName() << "\n";
+    return true;
+}
+
+// The windows go on the desktop, and the framework leaves X error handling to
+// the host: like a host, the tool ignores errors such as the BadAtom of a bare
+// X server without a window manager, which Xlib's default handler would end
+// the process for.
+int ignoreXError (Display*, XErrorEvent*)
+{
+    return 0;
 }
 } // namespace
 
@@ -73,6 +146,7 @@ int main (int argc, char* argv[])
         return 2;
     }
 
+    XSetErrorHandler (ignoreXError);
     juce::ScopedJuceInitialiser_GUI gui;
     const auto folder = juce::File::getCurrentWorkingDirectory().getChildFile (argv[1]);
 
@@ -83,17 +157,12 @@ int main (int argc, char* argv[])
     }
 
     for (const auto& state : states)
-    {
-        const auto file = folder.getChildFile (state.fileName);
-
-        if (! writePng (renderEditor (state), file))
-        {
-            std::cerr << "cannot write " << file.getFullPathName() << "\n";
+        if (! write (renderEditor (state), folder.getChildFile (state.fileName)))
             return 1;
-        }
 
-        std::cout << file.getFullPathName() << "\n";
-    }
+    for (const auto& state : windowStates)
+        if (! write (renderWindow (state), folder.getChildFile (state.fileName)))
+            return 1;
 
     return 0;
 }

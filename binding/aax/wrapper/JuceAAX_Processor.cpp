@@ -287,7 +287,7 @@ void JuceAAX_Processor::postBypass()
 void JuceAAX_Processor::audioProcessorParameterChanged (juce::AudioProcessor*, int index, float newValue)
 {
     if (index >= 0 && static_cast<size_t> (index) < hostParameters.size())
-        hostParameters[static_cast<size_t> (index)]->value = newValue;
+        hostParameters[static_cast<size_t> (index)]->value = clampNormalised (newValue);
 }
 
 void JuceAAX_Processor::audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) {}
@@ -381,9 +381,11 @@ AAX_Result JuceAAX_Processor::SetChunk (AAX_CTypeID chunkID, const void* data, u
 
     processor->setStateInformation (data, static_cast<int> (size));
 
+    // A switch keeps whatever number a damaged chunk gave it, infinities
+    // included; the host must still only see values within 0 to 1.
     for (auto& hostParameter : hostParameters)
         if (hostParameter->parameter != &bypassParameter)
-            hostParameter->value = hostParameter->parameter->getValue();
+            hostParameter->value = clampNormalised (hostParameter->parameter->getValue());
 
     return AAX_SUCCESS;
 }

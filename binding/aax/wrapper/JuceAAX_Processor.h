@@ -77,7 +77,7 @@ public:
     AAX_Result GetChunk (AAX_CTypeID chunkID, void* data, uint32_t size) override;
 
     /** Hands the state to the processor, then shows the host every parameter
-        but the bypass at its processor's value.
+        but the bypass at its processor's value, held within 0 to 1.
     */
     AAX_Result SetChunk (AAX_CTypeID chunkID, const void* data, uint32_t size) override;
 

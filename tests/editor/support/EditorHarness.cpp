@@ -1,8 +1,11 @@
 #include "EditorHarness.h"
 
+#include <UpdateCheck.h>
+
 EditorHarness::EditorHarness (std::unique_ptr<OrvaneAudioProcessor> processorToUse)
     : processor (std::move (processorToUse))
 {
+    waitForUpdateCheck (*processor);
     openEditor();
 }
 
@@ -14,8 +17,16 @@ EditorHarness::~EditorHarness()
 void EditorHarness::openEditor()
 {
     closeEditor();
-    editor.reset (dynamic_cast<OrvaneAudioProcessorEditor*> (processor->createEditorIfNeeded()));
-    jassert (editor != nullptr);
+
+    DesktopServices desktop;
+    desktop.getDisplayLanguage = [this]
+    { return displayLanguage; };
+    desktop.getTypefaceNames = [this]
+    { return typefaceNames; };
+    desktop.openInBrowser = [this] (const juce::URL& page)
+    { pagesOpened.add (page.toString (true)); };
+
+    editor = std::make_unique<OrvaneAudioProcessorEditor> (*processor, std::move (desktop));
 
     enableButton = findToggle ("Enable");
     bassOffButton = findToggle ("Bass Off");
@@ -39,9 +50,6 @@ void EditorHarness::openEditor()
 
 void EditorHarness::closeEditor()
 {
-    if (editor != nullptr)
-        processor->editorBeingDeleted (editor.get());
-
     editor.reset();
 
     enableButton = nullptr;

@@ -10,11 +10,19 @@
     controls found the way a user sees them: the five parameter controls by
     their names, the logo and the badge as the image buttons in child order.
     A control the editor did not create is nullptr.
+
+    The processor's update check has ended before the editor opens (its
+    request finds the port closed), so the update flag holds still unless the
+    test sets it. The editor reads the display language and the installed
+    typefaces from the harness, and its browser only notes the pages it is
+    asked to open.
 */
 class EditorHarness
 {
 public:
-    /** Opens the editor of a new processor of the given kind. */
+    /** Opens the editor of a new processor of the given kind, once the
+        processor's update check has ended.
+    */
     explicit EditorHarness (std::unique_ptr<OrvaneAudioProcessor> processorToUse = std::make_unique<OrvaneAudioProcessor>());
 
     /** Closes the editor, then deletes the processor. */
@@ -42,6 +50,15 @@ public:
 
     std::unique_ptr<OrvaneAudioProcessor> processor;
     std::unique_ptr<OrvaneAudioProcessorEditor> editor;
+
+    /** What the desktop reports as the user's display language. */
+    juce::String displayLanguage { "en-GB" };
+
+    /** The typefaces that the desktop reports as installed: none unless the test names some. */
+    juce::StringArray typefaceNames;
+
+    /** The pages the editor asked the browser to open, in order. */
+    juce::StringArray pagesOpened;
 
     juce::ToggleButton* enableButton = nullptr;
     juce::Slider* levelSlider = nullptr;

@@ -12,7 +12,7 @@ juce::Array<juce::AlertWindow*> EditorTest::openAlertWindows()
     juce::Array<juce::AlertWindow*> windows;
 
     for (int i = 0; i < juce::TopLevelWindow::getNumTopLevelWindows(); ++i)
-        if (auto* window = dynamic_cast<juce::AlertWindow*> (juce::TopLevelWindow::getTopLevelWindow (i)))
+        if (auto* window = dynamic_cast<juce::AlertWindow*> (juce::TopLevelWindow::getTopLevelWindow (i)); window != nullptr && window->isVisible())
             windows.add (window);
 
     return windows;
@@ -21,13 +21,16 @@ juce::Array<juce::AlertWindow*> EditorTest::openAlertWindows()
 void EditorTest::TearDown()
 {
     // Boxes shown asynchronously appear only once their message is handled;
-    // a dismissed box is deleted by a later message.
+    // a dismissed box is hidden or deleted by a later message, and dismissing
+    // the update question opens the about box.
     MessageLoop::runPending();
 
-    for (auto* window : openAlertWindows())
-        window->exitModalState (0);
-
     EXPECT_TRUE (MessageLoop::runUntil ([]
-                                        { return openAlertWindows().isEmpty(); }));
+                                        {
+                                            for (auto* window : openAlertWindows())
+                                                window->exitModalState (0);
+
+                                            return openAlertWindows().isEmpty();
+                                        }));
     EXPECT_TRUE (assertionLog.getReports().isEmpty()) << assertionLog.getReports().joinIntoString ("\n");
 }

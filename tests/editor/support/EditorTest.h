@@ -8,13 +8,15 @@
 //==============================================================================
 /**
     The fixture of every editor test: it fails a test in which the framework
-    reported a failed assertion (debug builds), and closes the alert windows a
-    test leaves open, so that the next test starts with none.
+    reported a failed assertion (debug builds), and dismisses the alert windows
+    a test leaves showing, so that the next test starts with none.
 */
 class EditorTest : public testing::Test
 {
 public:
-    /** The alert windows that are open now. */
+    /** The alert windows that are showing now; an answered window that its
+        owner keeps is hidden.
+    */
     static juce::Array<juce::AlertWindow*> openAlertWindows();
 
 protected:
