@@ -6,8 +6,11 @@
 // same state: a continuous parameter at the same value, a discrete one on the
 // same step (a damaged chunk can leave a switch between its steps).
 #include "AAXModule.h"
+#include "FuzzTarget.h"
 #include "HostedEffect.h"
 #include "MockCollection.h"
+
+#include <juce_core/juce_core.h>
 
 #include <cmath>
 #include <cstdint>
@@ -164,7 +167,7 @@ bool sameState (const std::vector<double>& a, const std::vector<double>& b)
     for (size_t i = 0; i < a.size(); ++i)
     {
         const auto steps = loaded->hostParameters[i].discreteSteps;
-        const auto same = steps > 0 ? std::round (a[i] * (steps - 1)) == std::round (b[i] * (steps - 1)) : a[i] == b[i];
+        const auto same = steps > 0 ? std::round (a[i] * (steps - 1)) == std::round (b[i] * (steps - 1)) : juce::exactlyEqual (a[i], b[i]);
 
         if (! same)
             return false;

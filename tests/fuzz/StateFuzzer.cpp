@@ -2,6 +2,8 @@
 // crash it, a blob it refuses must leave every parameter bit for bit as it was
 // and tell the host nothing, and a blob it takes must set all five parameters,
 // in order, to values they can hold, which then save again as a valid blob.
+#include "FuzzTarget.h"
+
 #include <processor/OrvaneAudioProcessor.h>
 
 #include <algorithm>
@@ -184,8 +186,6 @@ void checkSavesAgain (OrvaneAudioProcessor& processor)
     FUZZ_CHECK (acceptedElement (bytes, blob.getSize()) != nullptr);
 }
 } // namespace
-
-extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, size_t size);
 
 extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, size_t size)
 {

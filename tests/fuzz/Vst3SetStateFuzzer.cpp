@@ -1,3 +1,4 @@
+#include "FuzzTarget.h"
 #include "HostApplication.h"
 #include "HostMemoryStream.h"
 #include "PluginInstance.h"
