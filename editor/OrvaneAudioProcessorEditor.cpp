@@ -142,6 +142,14 @@ void drawWhole (juce::Graphics& g, const juce::Image& image)
     g.drawImage (image, 0, 0, image.getWidth(), image.getHeight(), 0, 0, image.getWidth(), image.getHeight());
 }
 
+// The same image, unscaled and untinted, whether the button is up, under the
+// mouse or pressed.
+void showInEveryState (juce::ImageButton& button, const juce::Image& image)
+{
+    const auto untinted = juce::Colours::transparentBlack;
+    button.setImages (false, false, false, image, 1.0f, untinted, image, 1.0f, untinted, image, 1.0f, untinted, 0.0f);
+}
+
 void showParamError (const juce::String& parameterId)
 {
     juce::AlertWindow::showAsync (juce::MessageBoxOptions::makeOptionsOk (juce::MessageBoxIconType::WarningIcon,
@@ -303,8 +311,7 @@ void OrvaneAudioProcessorEditor::setUpLogoButton()
     logoButton.setWantsKeyboardFocus (false);
     logoButton.addListener (this);
 
-    const auto logo = EditorImages::logoImage.get();
-    logoButton.setImages (false, false, false, logo, 1.0f, juce::Colours::transparentBlack, logo, 1.0f, juce::Colours::transparentBlack, logo, 1.0f, juce::Colours::transparentBlack, 0.0f);
+    showInEveryState (logoButton, EditorImages::logoImage.get());
 }
 
 void OrvaneAudioProcessorEditor::setUpUpdateNoticeButton()
@@ -319,8 +326,7 @@ void OrvaneAudioProcessorEditor::setUpUpdateNoticeButton()
 
     // The badge's look ignores the image, but an image button draws through its
     // look only while it holds a valid one.
-    const auto logo = EditorImages::logoImage.get();
-    updateNoticeButton.setImages (false, false, false, logo, 1.0f, juce::Colours::transparentBlack, logo, 1.0f, juce::Colours::transparentBlack, logo, 1.0f, juce::Colours::transparentBlack, 0.0f);
+    showInEveryState (updateNoticeButton, EditorImages::logoImage.get());
 }
 
 //==============================================================================

@@ -1,11 +1,11 @@
 #include "support/EditorHarness.h"
 #include "support/EditorTest.h"
 #include "support/HostEventRecorder.h"
-#include "support/ImageTesting.h"
 #include "support/MessageLoop.h"
 #include "support/ProcessorWithUnknownParameter.h"
 #include "support/SetFromHost.h"
 
+#include <ImageTesting.h>
 #include <UpdateCheck.h>
 
 #include <functional>

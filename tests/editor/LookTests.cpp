@@ -1,7 +1,7 @@
 #include "support/EditorHarness.h"
 #include "support/EditorTest.h"
-#include "support/ImageTesting.h"
 
+#include <ImageTesting.h>
 #include <resources/EditorImages.h>
 
 namespace

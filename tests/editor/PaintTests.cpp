@@ -1,8 +1,9 @@
 #include "support/EditorHarness.h"
 #include "support/EditorTest.h"
-#include "support/ImageTesting.h"
 #include "support/SetFromHost.h"
 
+#include <EditorImageLayers.h>
+#include <ImageTesting.h>
 #include <resources/EditorImages.h>
 
 #include <limits>
@@ -13,44 +14,6 @@ constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
 
 // The columns left of the display's centre line belong to the left meter.
 constexpr int displayCentre = 175;
-
-const EmbeddedImage* const leftMeterLayers[] = { nullptr,
-                                                 &EditorImages::leftMeterImage1,
-                                                 &EditorImages::leftMeterImage2,
-                                                 &EditorImages::leftMeterImage3,
-                                                 &EditorImages::leftMeterImage4,
-                                                 &EditorImages::leftMeterImage5,
-                                                 &EditorImages::leftMeterImage6,
-                                                 &EditorImages::leftMeterImage7,
-                                                 &EditorImages::leftMeterImage8,
-                                                 &EditorImages::leftMeterImage9,
-                                                 &EditorImages::leftMeterFullImage };
-
-const EmbeddedImage* const rightMeterLayers[] = { nullptr,
-                                                  &EditorImages::rightMeterImage1,
-                                                  &EditorImages::rightMeterImage2,
-                                                  &EditorImages::rightMeterImage3,
-                                                  &EditorImages::rightMeterImage4,
-                                                  &EditorImages::rightMeterImage5,
-                                                  &EditorImages::rightMeterImage6,
-                                                  &EditorImages::rightMeterImage7,
-                                                  &EditorImages::rightMeterImage8,
-                                                  &EditorImages::rightMeterImage9,
-                                                  &EditorImages::rightMeterFullImage };
-
-const EmbeddedImage* const leftGlowHalves[] = { nullptr,
-                                                &EditorImages::leftGlowImage1,
-                                                &EditorImages::leftGlowImage2,
-                                                &EditorImages::leftGlowImage3,
-                                                &EditorImages::leftGlowImage4,
-                                                &EditorImages::leftGlowImage5 };
-
-const EmbeddedImage* const rightGlowHalves[] = { nullptr,
-                                                 &EditorImages::rightGlowImage1,
-                                                 &EditorImages::rightGlowImage2,
-                                                 &EditorImages::rightGlowImage3,
-                                                 &EditorImages::rightGlowImage4,
-                                                 &EditorImages::rightGlowImage5 };
 
 constexpr int fullScale = 10;
 
@@ -86,15 +49,15 @@ protected:
         juce::Graphics g (image);
 
         if (leftLayer > 0)
-            ImageTesting::drawColumns (g, leftMeterLayers[leftLayer]->get(), displayCentre - halfWidth, 350 - (displayCentre - halfWidth));
+            ImageTesting::drawColumns (g, EditorImageLayers::leftMeter[leftLayer]->get(), displayCentre - halfWidth, 350 - (displayCentre - halfWidth));
 
         if (rightLayer > 0)
-            ImageTesting::drawColumns (g, rightMeterLayers[rightLayer]->get(), 0, displayCentre + halfWidth);
+            ImageTesting::drawColumns (g, EditorImageLayers::rightMeter[rightLayer]->get(), 0, displayCentre + halfWidth);
 
         if (glowLevel > 0)
         {
-            ImageTesting::drawAt (g, leftGlowHalves[glowLevel]->get(), 0, 0);
-            ImageTesting::drawAt (g, rightGlowHalves[glowLevel]->get(), 0, 0);
+            ImageTesting::drawAt (g, EditorImageLayers::leftGlow[glowLevel]->get(), 0, 0);
+            ImageTesting::drawAt (g, EditorImageLayers::rightGlow[glowLevel]->get(), 0, 0);
         }
 
         return image;

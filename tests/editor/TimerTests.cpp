@@ -4,7 +4,6 @@
 #include "support/MessageLoop.h"
 #include "support/SetFromHost.h"
 
-#include <cmath>
 #include <limits>
 
 namespace

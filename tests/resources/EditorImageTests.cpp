@@ -1,6 +1,11 @@
 #include "EditorImageCases.h"
 
+#include <EditorImageLayers.h>
+#include <ImageTesting.h>
+
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace
 {
@@ -44,19 +49,6 @@ juce::Image frameOf (const juce::Image& strip, int index, int count)
 {
     const auto height = strip.getHeight() / count;
     return strip.getClippedImage ({ 0, index * height, strip.getWidth(), height });
-}
-
-bool samePixels (const juce::Image& a, const juce::Image& b)
-{
-    if (a.getBounds() != b.getBounds())
-        return false;
-
-    for (int y = 0; y < a.getHeight(); ++y)
-        for (int x = 0; x < a.getWidth(); ++x)
-            if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
-                return false;
-
-    return true;
 }
 
 int countVisible (const juce::Image& image)
@@ -176,7 +168,7 @@ TEST (EditorImages, SwitchStripsHoldAnOffAndADifferentOnFrameOfTheSwitchSize)
         EXPECT_EQ (image.getHeight() / 2, strip.frameHeight);
         EXPECT_EQ (off.getWidth(), strip.frameWidth);
         EXPECT_GT (countVisible (off), 0);
-        EXPECT_FALSE (samePixels (off, on)) << "a switch must read differently on and off";
+        EXPECT_FALSE (ImageTesting::samePixels (off, on)) << "a switch must read differently on and off";
     }
 }
 
@@ -196,7 +188,7 @@ TEST (EditorImages, DigitStripHoldsTenDistinctDigitsOfThirteenByTwenty)
         EXPECT_GT (countVisible (cells[(size_t) digit]), 0) << digit;
 
         for (int other = digit + 1; other < 10; ++other)
-            EXPECT_FALSE (samePixels (cells[(size_t) digit], cells[(size_t) other])) << digit << " and " << other;
+            EXPECT_FALSE (ImageTesting::samePixels (cells[(size_t) digit], cells[(size_t) other])) << digit << " and " << other;
     }
 
     // Every digit's strokes are part of the eight's, so the cells are in digit order.
@@ -236,26 +228,15 @@ TEST (EditorImages, ThumbCarriesTheReadoutWindowAndNothingBelowItsCap)
 
 TEST (EditorImages, RightLayersAreTheLeftLayersMirroredAboutTheCentreLine)
 {
-    namespace I = EditorImages;
-    const std::pair<const EmbeddedImage*, const EmbeddedImage*> pairs[] {
-        { &I::leftMeterImage1, &I::rightMeterImage1 },
-        { &I::leftMeterImage2, &I::rightMeterImage2 },
-        { &I::leftMeterImage3, &I::rightMeterImage3 },
-        { &I::leftMeterImage4, &I::rightMeterImage4 },
-        { &I::leftMeterImage5, &I::rightMeterImage5 },
-        { &I::leftMeterImage6, &I::rightMeterImage6 },
-        { &I::leftMeterImage7, &I::rightMeterImage7 },
-        { &I::leftMeterImage8, &I::rightMeterImage8 },
-        { &I::leftMeterImage9, &I::rightMeterImage9 },
-        { &I::leftMeterFullImage, &I::rightMeterFullImage },
-        { &I::leftGlowImage1, &I::rightGlowImage1 },
-        { &I::leftGlowImage2, &I::rightGlowImage2 },
-        { &I::leftGlowImage3, &I::rightGlowImage3 },
-        { &I::leftGlowImage4, &I::rightGlowImage4 },
-        { &I::leftGlowImage5, &I::rightGlowImage5 },
-    };
+    std::vector<std::pair<const EmbeddedImage*, const EmbeddedImage*>> pairs;
 
-    for (size_t i = 0; i < std::size (pairs); ++i)
+    for (size_t step = 1; step < std::size (EditorImageLayers::leftMeter); ++step)
+        pairs.emplace_back (EditorImageLayers::leftMeter[step], EditorImageLayers::rightMeter[step]);
+
+    for (size_t level = 1; level < std::size (EditorImageLayers::leftGlow); ++level)
+        pairs.emplace_back (EditorImageLayers::leftGlow[level], EditorImageLayers::rightGlow[level]);
+
+    for (size_t i = 0; i < pairs.size(); ++i)
     {
         const auto left = pairs[i].first->get();
         const auto right = pairs[i].second->get();
@@ -273,29 +254,24 @@ TEST (EditorImages, RightLayersAreTheLeftLayersMirroredAboutTheCentreLine)
 
 TEST (EditorImages, EachMeterStepLightsEverythingTheStepBelowLightsAndMore)
 {
-    namespace I = EditorImages;
-    const EmbeddedImage* const sides[2][10] {
-        { &I::leftMeterImage1, &I::leftMeterImage2, &I::leftMeterImage3, &I::leftMeterImage4, &I::leftMeterImage5, &I::leftMeterImage6, &I::leftMeterImage7, &I::leftMeterImage8, &I::leftMeterImage9, &I::leftMeterFullImage },
-        { &I::rightMeterImage1, &I::rightMeterImage2, &I::rightMeterImage3, &I::rightMeterImage4, &I::rightMeterImage5, &I::rightMeterImage6, &I::rightMeterImage7, &I::rightMeterImage8, &I::rightMeterImage9, &I::rightMeterFullImage },
-    };
+    const EmbeddedImage* const* const sides[] { EditorImageLayers::leftMeter, EditorImageLayers::rightMeter };
 
     for (const auto& side : sides)
     {
-        for (size_t step = 1; step < 10; ++step)
+        for (size_t step = 2; step < std::size (EditorImageLayers::leftMeter); ++step)
         {
             const auto lower = side[step - 1]->get();
             const auto higher = side[step]->get();
 
-            EXPECT_TRUE (visiblyContains (higher, lower)) << "step " << step + 1;
-            EXPECT_GT (countVisible (higher), countVisible (lower)) << "step " << step + 1;
+            EXPECT_TRUE (visiblyContains (higher, lower)) << "step " << step;
+            EXPECT_GT (countVisible (higher), countVisible (lower)) << "step " << step;
         }
     }
 }
 
 TEST (EditorImages, EachGlowLevelCoversTheLevelBelowAndShinesMore)
 {
-    namespace I = EditorImages;
-    const EmbeddedImage* const halves[] { &I::leftGlowImage1, &I::leftGlowImage2, &I::leftGlowImage3, &I::leftGlowImage4, &I::leftGlowImage5 };
+    const auto& halves = EditorImageLayers::leftGlow;
 
     const auto totalLight = [] (const juce::Image& image)
     {
@@ -308,12 +284,12 @@ TEST (EditorImages, EachGlowLevelCoversTheLevelBelowAndShinesMore)
         return sum;
     };
 
-    for (size_t level = 1; level < std::size (halves); ++level)
+    for (size_t level = 2; level < std::size (halves); ++level)
     {
         const auto lower = halves[level - 1]->get();
         const auto higher = halves[level]->get();
 
-        EXPECT_TRUE (visibleExtent (higher).contains (visibleExtent (lower))) << "level " << level + 1;
-        EXPECT_GT (totalLight (higher), totalLight (lower)) << "level " << level + 1;
+        EXPECT_TRUE (visibleExtent (higher).contains (visibleExtent (lower))) << "level " << level;
+        EXPECT_GT (totalLight (higher), totalLight (lower)) << "level " << level;
     }
 }

@@ -1,15 +1,9 @@
 #include "LoopbackUpdateServer.h"
 
-#include <arpa/inet.h>
-#include <dirent.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace
@@ -24,87 +18,21 @@ juce::String reasonPhrase (int status)
 {
     switch (status)
     {
-        case 200: return "OK";
-        case 202: return "Accepted";
-        case 204: return "No Content";
-        case 301: return "Moved Permanently";
-        case 302: return "Found";
-        case 404: return "Not Found";
-        default: return "Status";
+        case 200:
+            return "OK";
+        case 202:
+            return "Accepted";
+        case 204:
+            return "No Content";
+        case 301:
+            return "Moved Permanently";
+        case 302:
+            return "Found";
+        case 404:
+            return "Not Found";
+        default:
+            return "Status";
     }
-}
-
-// The address and port as the kernel lists them in /proc/net/tcp: the IPv4
-// address as a 32-bit hex number in host order, the port in hex.
-std::string procNetAddress (const in_addr& address, int port)
-{
-    char text[16];
-    std::snprintf (text, sizeof (text), "%08X:%04X", (unsigned) address.s_addr, (unsigned) port);
-    return text;
-}
-
-// The inode of the socket that is connected from local to remote, or empty.
-std::string findSocketInode (const std::string& local, const std::string& remote)
-{
-    std::ifstream table ("/proc/net/tcp");
-    std::string line;
-    std::getline (table, line); // the column titles
-
-    while (std::getline (table, line))
-    {
-        std::istringstream fields (line);
-        std::string slot, localField, remoteField, state, queues, timer, retransmits, uid, timeout, inode;
-        fields >> slot >> localField >> remoteField >> state >> queues >> timer >> retransmits >> uid >> timeout >> inode;
-
-        if (localField == local && remoteField == remote)
-            return inode;
-    }
-
-    return {};
-}
-
-bool processHasSocket (const std::string& inode)
-{
-    const auto wanted = "socket:[" + inode + "]";
-    auto* directory = opendir ("/proc/self/fd");
-
-    if (directory == nullptr)
-        return false;
-
-    auto found = false;
-
-    while (auto* entry = readdir (directory))
-    {
-        char target[64] = {};
-        const auto path = std::string ("/proc/self/fd/") + entry->d_name;
-
-        if (readlink (path.c_str(), target, sizeof (target) - 1) > 0 && wanted == target)
-        {
-            found = true;
-            break;
-        }
-    }
-
-    closedir (directory);
-    return found;
-}
-
-// Whether the client at the other end of an accepted connection is a socket
-// of this very process.
-bool isFromThisProcess (int connectionHandle)
-{
-    sockaddr_in peer {};
-    sockaddr_in self {};
-    socklen_t peerLength = sizeof (peer);
-    socklen_t selfLength = sizeof (self);
-
-    if (getpeername (connectionHandle, reinterpret_cast<sockaddr*> (&peer), &peerLength) != 0
-        || getsockname (connectionHandle, reinterpret_cast<sockaddr*> (&self), &selfLength) != 0)
-        return false;
-
-    const auto inode = findSocketInode (procNetAddress (peer.sin_addr, ntohs (peer.sin_port)),
-                                        procNetAddress (self.sin_addr, ntohs (self.sin_port)));
-    return ! inode.empty() && processHasSocket (inode);
 }
 } // namespace
 
@@ -186,8 +114,7 @@ void LoopbackUpdateServer::acceptConnections()
 
         std::unique_ptr<juce::StreamingSocket> connection (listener.waitForNextConnection());
 
-        // Another test process's update check: no answer at all.
-        if (connection == nullptr || ! isFromThisProcess (connection->getRawSocketHandle()))
+        if (connection == nullptr)
             continue;
 
         const std::lock_guard<std::mutex> guard (lock);

@@ -16,14 +16,10 @@
     127.0.0.1:38517: an HTTP server on a thread of its own that records each
     request and answers it as the test says.
 
-    Every processor of every test process asks this port, and CTest runs test
-    processes side by side. So the server answers only the connections that
-    come from its own process (it looks the client's socket up among the
-    process's open files) and closes the others at once without an answer,
-    which their update checks take for a failed request, as they would take
-    the closed port. Tests that serve the port hold the CTest resource lock
-    "updatePort" and run alone, so that only one of them listens at a time and
-    no other test's processor asks it meanwhile.
+    Every processor of every test process asks this port, so the tests that
+    serve it hold the CTest resource lock "updatePort" and run alone: only one
+    of them listens at a time, and no other test's processor asks it
+    meanwhile.
 */
 class LoopbackUpdateServer
 {
@@ -31,8 +27,8 @@ public:
     /** A request as it arrived. */
     struct Request
     {
-        juce::String requestLine;  // such as "GET /orvane_update.php?v=2.5.5 HTTP/1.1"
-        juce::String target;       // the path and query of the request line
+        juce::String requestLine; // such as "GET /orvane_update.php?v=2.5.5 HTTP/1.1"
+        juce::String target; // the path and query of the request line
         juce::StringPairArray headers;
         juce::StringArray headerNames; // in the order they came
     };
@@ -68,10 +64,10 @@ public:
 
     bool isListening() const;
 
-    /** The requests of this process so far, in the order they arrived. */
+    /** The requests so far, in the order they arrived. */
     std::vector<Request> getRequests() const;
 
-    /** Waits until this many requests of this process have arrived; returns
+    /** Waits until this many requests have arrived; returns
         whether they did within the time.
     */
     bool waitForRequests (size_t count, int timeoutMs = 10000) const;

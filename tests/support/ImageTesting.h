@@ -1,7 +1,5 @@
 #pragma once
 
-#include <resources/EmbeddedImage.h>
-
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
