@@ -186,21 +186,6 @@ inline double envelopeStep (double release,
     return smoothed;
 }
 
-/** One direct-form-I step of the section at index i of a filter bank. */
-inline double stepSection (double (&bank)[BassEnhancerEngine::numFilterFields][BassEnhancerEngine::numChannels * BassEnhancerEngine::numFilterStages],
-                           int i,
-                           double input) noexcept
-{
-    const auto x = normalOrZero (input);
-    const auto y = normalOrZero (bank[coeffB0][i] * x + bank[coeffB1][i] * bank[inputZ1][i] + bank[coeffB2][i] * bank[inputZ2][i]
-                                 - bank[coeffA1][i] * bank[outputZ1][i] - bank[coeffA2][i] * bank[outputZ2][i]);
-
-    bank[inputZ2][i] = bank[inputZ1][i];
-    bank[outputZ2][i] = bank[outputZ1][i];
-    bank[inputZ1][i] = x;
-    bank[outputZ1][i] = y;
-    return y;
-}
 } // namespace
 
 //==============================================================================
@@ -253,7 +238,17 @@ void BassEnhancerEngine::setLowPassPair (double sampleRate, bool mono, double fr
 
 double BassEnhancerEngine::filterSample (int stage, int channel, double input)
 {
-    return stepSection (filterBank, stage + numFilterStages * channel, input);
+    const auto i = stage + numFilterStages * channel;
+    auto& bank = filterBank;
+    const auto x = normalOrZero (input);
+    const auto y = normalOrZero (bank[coeffB0][i] * x + bank[coeffB1][i] * bank[inputZ1][i] + bank[coeffB2][i] * bank[inputZ2][i]
+                                 - bank[coeffA1][i] * bank[outputZ1][i] - bank[coeffA2][i] * bank[outputZ2][i]);
+
+    bank[inputZ2][i] = bank[inputZ1][i];
+    bank[outputZ2][i] = bank[outputZ1][i];
+    bank[inputZ1][i] = x;
+    bank[outputZ1][i] = y;
+    return y;
 }
 
 void BassEnhancerEngine::computeSide (double left, double right, double& sideLeft, double& sideRight)
@@ -494,13 +489,10 @@ void BassEnhancerEngine::processSample (double inL,
 
     // Stage 1 of each channel steps twice per sample, as the side chain's
     // second section and then as the mid chain's first, through one delay line.
-    auto step = [this] (int stage, int channel, double input)
-    { return stepSection (filterBank, stage + numFilterStages * channel, input); };
-
-    const auto sideL = step (1, 0, step (0, 0, sideInL));
-    const auto sideR = step (1, 1, step (0, 1, sideInR));
-    const auto midL = step (2, 0, step (1, 0, mid));
-    const auto midR = step (2, 1, step (1, 1, mid));
+    const auto sideL = filterSample (1, 0, filterSample (0, 0, sideInL));
+    const auto sideR = filterSample (1, 1, filterSample (0, 1, sideInR));
+    const auto midL = filterSample (2, 0, filterSample (1, 0, mid));
+    const auto midR = filterSample (2, 1, filterSample (1, 1, mid));
 
     outR = 0.0;
     outL = 0.0;

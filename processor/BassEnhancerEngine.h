@@ -36,11 +36,10 @@ public:
         limiter's linear ceiling and the linear level below which the limiter
         surely leaves a sample alone.
 
-        The block driver calls this once per block with the sample rate,
-        attack time, release time and threshold that it then passes with every
-        sample of the block. It changes no result: processSample checks its
-        own arguments against the prepared ones and prepares again when they
-        differ, so the results stay those of computing everything per sample.
+        processSample calls this itself whenever its own arguments differ from
+        the prepared ones, so within a block of unchanged arguments the work is
+        done once, and the results stay those of computing everything per
+        sample. Calling it ahead changes no result.
     */
     void prepareCoefficients (double sampleRate, double attackMs, double releaseMs, double thresholdDb);
 

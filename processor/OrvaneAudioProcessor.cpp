@@ -289,7 +289,6 @@ void OrvaneAudioProcessor::processBlock (juce::AudioBuffer<double>& buffer, juce
     engine->setLowPassPair (sampleRate, mono, midLowPassHz, 1);
 
     const auto thresholdDb = advancePeakWindow (buffer);
-    engine->prepareCoefficients (sampleRate, compressorAttackMs, compressorReleaseMs, thresholdDb);
 
     const auto driveDb = (1.0f - levelParam->get()) * maxDriveDb;
     const auto drive = std::exp (std::log (10.0) * (driveDb / 20.0));

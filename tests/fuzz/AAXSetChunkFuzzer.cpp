@@ -196,16 +196,12 @@ void checkUnknownChunkRefused (const Chunk& input)
     checkUnchanged (valuesBefore, chunkBefore, "SetChunk of an unknown chunk ID changed the state");
 }
 
+// A chunk is refused only for a size beyond what the processor can take,
+// which no fuzz input reaches; every other chunk is handed on.
 void checkSetChunk (const Chunk& input)
 {
-    const auto valuesBefore = hostValues();
-    const auto chunkBefore = savedChunk();
-    const auto result = setChunk (juceChunkID, input);
-
-    if (result == AAX_ERROR_INCORRECT_CHUNK_SIZE)
-        checkUnchanged (valuesBefore, chunkBefore, "SetChunk refused a chunk but changed the state");
-    else if (result != AAX_SUCCESS)
-        stop ("SetChunk answered neither AAX_SUCCESS nor AAX_ERROR_INCORRECT_CHUNK_SIZE");
+    if (setChunk (juceChunkID, input) != AAX_SUCCESS)
+        stop ("SetChunk refused a 'juce' chunk");
 }
 
 void checkSavedChunkTakenBack()

@@ -40,12 +40,6 @@ struct Notifications : juce::AudioProcessorListener
     std::vector<int> indices;
 };
 
-std::uint32_t readLittleEndian (const std::uint8_t* bytes)
-{
-    return (std::uint32_t) bytes[0] | ((std::uint32_t) bytes[1] << 8) | ((std::uint32_t) bytes[2] << 16)
-           | ((std::uint32_t) bytes[3] << 24);
-}
-
 /** Well-formed UTF-8 after the Unicode standard's table of byte sequences:
     for each lead byte range, the range of the second byte and the number of
     bytes in all.
@@ -94,10 +88,10 @@ bool isWellFormedUtf8 (const std::uint8_t* bytes, size_t size)
 /** Whether a blob passes the header, parse and tag tests, decided apart from the reader. */
 std::unique_ptr<juce::XmlElement> acceptedElement (const std::uint8_t* data, size_t size)
 {
-    if (size <= 8 || readLittleEndian (data) != stateMagic)
+    if (size <= 8 || juce::ByteOrder::littleEndianInt (data) != stateMagic)
         return {};
 
-    const auto length = (std::int32_t) readLittleEndian (data + 4);
+    const auto length = (std::int32_t) juce::ByteOrder::littleEndianInt (data + 4);
 
     if (length <= 0)
         return {};
@@ -180,8 +174,8 @@ void checkSavesAgain (OrvaneAudioProcessor& processor)
     const auto* bytes = static_cast<const std::uint8_t*> (blob.getData());
 
     FUZZ_CHECK (blob.getSize() > 9);
-    FUZZ_CHECK (readLittleEndian (bytes) == stateMagic);
-    FUZZ_CHECK (readLittleEndian (bytes + 4) == blob.getSize() - 9);
+    FUZZ_CHECK (juce::ByteOrder::littleEndianInt (bytes) == stateMagic);
+    FUZZ_CHECK (juce::ByteOrder::littleEndianInt (bytes + 4) == blob.getSize() - 9);
     FUZZ_CHECK (bytes[blob.getSize() - 1] == 0);
     FUZZ_CHECK (acceptedElement (bytes, blob.getSize()) != nullptr);
 }

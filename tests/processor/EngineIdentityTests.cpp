@@ -4,17 +4,11 @@
 #include <gtest/gtest.h>
 
 using orvane_test::bitsOf;
+using orvane_test::sameBits;
 using orvane_test::Signal;
 
 namespace
 {
-template <typename A, typename B>
-bool sameBits (const A& a, const B& b)
-{
-    static_assert (sizeof (A) == sizeof (B));
-    return std::memcmp (&a, &b, sizeof (A)) == 0;
-}
-
 ::testing::AssertionResult sameEngineState (const BassEnhancerEngine& engine, const ReferenceBassEnhancer& reference)
 {
     const auto& f = engine.filterBank;
@@ -78,7 +72,7 @@ SampleControls controlsAt (Automation automation, float blockLevel, long long i)
 /** How the engine's per-block coefficients are prepared before each block. */
 enum class Preparation
 {
-    perBlock, // as the block driver does
+    perBlock, // prepared ahead of each block
     never, // left to the engine
     stale, // prepared for other arguments than the block's
     thresholdMidBlock // per block, but the threshold moves halfway through

@@ -30,19 +30,21 @@ inline float valueOf (const juce::AudioProcessorParameter& parameter)
     return parameter.getValue();
 }
 
-template <typename Field>
-bool sameField (const Field& a, const Field& b)
+/** Whether two objects of the same size hold the same bytes. */
+template <typename A, typename B>
+bool sameBits (const A& a, const B& b)
 {
-    return std::memcmp (&a, &b, sizeof (Field)) == 0;
+    static_assert (sizeof (A) == sizeof (B));
+    return std::memcmp (&a, &b, sizeof (A)) == 0;
 }
 
 /** Every state field, gain reduction and filter value of two engines, bit for bit. */
 inline bool sameState (const BassEnhancerEngine& a, const BassEnhancerEngine& b)
 {
-    return sameField (a.gainReductionDb, b.gainReductionDb) && sameField (a.meterGainReductionDb, b.meterGainReductionDb)
-           && sameField (a.compAttackState, b.compAttackState) && sameField (a.compReleaseState, b.compReleaseState)
-           && sameField (a.compPrevCurve, b.compPrevCurve) && sameField (a.limiterAttackState, b.limiterAttackState)
-           && sameField (a.limiterReleaseState, b.limiterReleaseState) && sameField (a.filterBank, b.filterBank);
+    return sameBits (a.gainReductionDb, b.gainReductionDb) && sameBits (a.meterGainReductionDb, b.meterGainReductionDb)
+           && sameBits (a.compAttackState, b.compAttackState) && sameBits (a.compReleaseState, b.compReleaseState)
+           && sameBits (a.compPrevCurve, b.compPrevCurve) && sameBits (a.limiterAttackState, b.limiterAttackState)
+           && sameBits (a.limiterReleaseState, b.limiterReleaseState) && sameBits (a.filterBank, b.filterBank);
 }
 
 /** Prepares a processor the way the hosting layers do: rate and block size first. */

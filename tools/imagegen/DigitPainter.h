@@ -11,9 +11,7 @@ public:
     /** The 13 x 200 digit strip. */
     static juce::Image paintStrip();
 
-    /** One digit's cell. */
-    static juce::Image paintCell (int digit);
-
 private:
+    static juce::Image paintCell (int digit);
     static juce::Path segmentsFor (int digit);
 };

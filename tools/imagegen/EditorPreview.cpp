@@ -143,8 +143,9 @@ juce::Image EditorPreview::sheet (const ImageSet& images)
 
 void EditorPreview::drawMeterLayer (juce::Graphics& g, const juce::Image& layer, int halfWidth, bool left)
 {
-    const auto x0 = left ? 175 - halfWidth : 0;
-    const auto w = 175 + halfWidth;
+    const auto centre = (int) EditorLayout::centreX;
+    const auto x0 = left ? centre - halfWidth : 0;
+    const auto w = centre + halfWidth;
     g.drawImage (layer, x0, 0, w, EditorLayout::height, x0, 0, w, EditorLayout::height);
 }
 

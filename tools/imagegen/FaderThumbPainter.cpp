@@ -1,5 +1,6 @@
 #include "FaderThumbPainter.h"
 
+#include "ArtColours.h"
 #include "EditorLayout.h"
 #include "ImageOps.h"
 
@@ -7,7 +8,7 @@ namespace
 {
 constexpr float capCornerRadius = 4.0f;
 constexpr float bevelWidth = 3.0f;
-const juce::Colour accent { 0xffffa83a };
+const juce::Colour accent = ArtColours::amber;
 constexpr int gripTop = 68;
 constexpr int gripBottom = 94;
 constexpr int gripPitch = 4;

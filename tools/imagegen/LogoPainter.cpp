@@ -1,5 +1,6 @@
 #include "LogoPainter.h"
 
+#include "ArtColours.h"
 #include "ArtText.h"
 #include "EditorLayout.h"
 #include "ImageOps.h"
@@ -10,7 +11,7 @@ constexpr float plateCornerRadius = 5.0f;
 constexpr float wordmarkCapHeight = 17.0f;
 constexpr float taglineCapHeight = 5.0f;
 constexpr float textLeft = 12.0f;
-const juce::Colour accent { 0xffffa83a };
+const juce::Colour accent = ArtColours::amber;
 } // namespace
 
 LogoPainter::LogoPainter (const ArtFonts& f)

@@ -50,7 +50,7 @@ int main (int argc, char** argv)
     const auto previewIndex = arguments.indexOf ("--preview");
     const auto wantsPreview = previewIndex >= 0;
 
-    if (arguments.size() != (wantsPreview ? 3 : 1) || previewIndex == 0 || (wantsPreview && previewIndex != 1))
+    if (arguments.size() != (wantsPreview ? 3 : 1) || (wantsPreview && previewIndex != 1))
     {
         std::cerr << usage;
         return 2;

@@ -1,12 +1,13 @@
 #include "SwitchPainter.h"
 
+#include "ArtColours.h"
 #include "ArtText.h"
 #include "EditorLayout.h"
 #include "ImageOps.h"
 
 namespace
 {
-const juce::Colour lampOn { 0xffffa83a };
+const juce::Colour lampOn = ArtColours::amber;
 const juce::Colour lampHot { 0xffffe0a8 };
 const juce::Colour lampOff { 0xff2a1d12 };
 const juce::Colour legendOff { 0xff9ba1a9 };
