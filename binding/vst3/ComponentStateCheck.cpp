@@ -345,12 +345,6 @@ uint64_t littleEndianAt (const uint8_t* bytes, size_t numBytes) noexcept
 
     return value;
 }
-
-/** True when the text, up to its length or its first zero byte, is made of
-    whole UTF-8 sequences. The framework's XML parser steps over the bytes that
-    a lead byte announces without looking at them, so a sequence cut short at
-    the end of the text makes it read past the text.
-*/
 }
 
 bool ComponentStateCheck::isSafeToRestore (const uint8_t* data, size_t size) noexcept
