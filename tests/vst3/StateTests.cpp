@@ -238,10 +238,10 @@ TEST_P (SavingFailureTest, StopsAndReportsTheFailure)
 // the SDK's bank writer does not check that write itself.
 INSTANTIATE_TEST_SUITE_P (Failures,
                           SavingFailureTest,
-                          testing::Values (StreamFailureCase { "Tell", { false, false, false, true }, 4 },
-                                           StreamFailureCase { "Seek", { false, false, true, false }, 16 },
-                                           StreamFailureCase { "Write", { false, true, false, false }, 0 },
-                                           StreamFailureCase { "NoRoomForTheChunk", { false, false, false, false, 200 }, 176 }),
+                          testing::Values (StreamFailureCase { "Tell", { false, false, true }, 4 },
+                                           StreamFailureCase { "Seek", { false, true, false }, 16 },
+                                           StreamFailureCase { "Write", { true, false, false }, 0 },
+                                           StreamFailureCase { "NoRoomForTheChunk", { false, false, false, 200 }, 176 }),
                           [] (const auto& info)
                           { return std::string (info.param.name); });
 

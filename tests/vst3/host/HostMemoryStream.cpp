@@ -28,12 +28,10 @@ Steinberg::tresult PLUGIN_API HostMemoryStream::queryInterface (const Steinberg:
 
 Steinberg::tresult PLUGIN_API HostMemoryStream::read (void* buffer, Steinberg::int32 numBytes, Steinberg::int32* numBytesRead)
 {
-    ++numReads;
-
     if (numBytesRead != nullptr)
         *numBytesRead = 0;
 
-    if (failures.read || buffer == nullptr || numBytes < 0)
+    if (buffer == nullptr || numBytes < 0)
         return Steinberg::kResultFalse;
 
     const auto available = std::max<int64_t> (0, static_cast<int64_t> (data.size()) - position);

@@ -6,17 +6,10 @@ std::vector<Steinberg::int32> RecordingComponentHandler::getRestartFlags() const
     return restartFlags;
 }
 
-std::vector<RecordingComponentHandler::Edit> RecordingComponentHandler::getEdits() const
-{
-    const std::scoped_lock scope { lock };
-    return edits;
-}
-
 void RecordingComponentHandler::clear()
 {
     const std::scoped_lock scope { lock };
     restartFlags.clear();
-    edits.clear();
 }
 
 Steinberg::tresult PLUGIN_API RecordingComponentHandler::beginEdit (Steinberg::Vst::ParamID)
@@ -24,10 +17,8 @@ Steinberg::tresult PLUGIN_API RecordingComponentHandler::beginEdit (Steinberg::V
     return Steinberg::kResultTrue;
 }
 
-Steinberg::tresult PLUGIN_API RecordingComponentHandler::performEdit (Steinberg::Vst::ParamID id, Steinberg::Vst::ParamValue valueNormalized)
+Steinberg::tresult PLUGIN_API RecordingComponentHandler::performEdit (Steinberg::Vst::ParamID, Steinberg::Vst::ParamValue)
 {
-    const std::scoped_lock scope { lock };
-    edits.push_back ({ id, valueNormalized });
     return Steinberg::kResultTrue;
 }
 
