@@ -246,20 +246,31 @@ INSTANTIATE_TEST_SUITE_P (Classes,
 //==============================================================================
 TEST_F (FactoryTest, ClassIdsFollowTheVst2ReplacementRule)
 {
+    Steinberg::PClassInfo componentInfo {};
+    Steinberg::PClassInfo controllerInfo {};
+    ASSERT_EQ (factory->getClassInfo (componentIndex, &componentInfo), Steinberg::kResultOk);
+    ASSERT_EQ (factory->getClassInfo (controllerIndex, &controllerInfo), Steinberg::kResultOk);
+
+    // storedLayout swaps the same bytes either way, so it also turns a stored
+    // ID back into text order.
+    const auto storedComponentId = vst3test::toClassId (componentInfo.cid);
+    const auto componentId = vst3test::storedLayout (storedComponentId);
+    const auto controllerId = vst3test::storedLayout (vst3test::toClassId (controllerInfo.cid));
+
     // 'V' 'S', then 'T' for the component or 'E' for the controller, the VST2
     // unique ID 'Mzae', and the lower-cased name.
-    EXPECT_EQ (vst3test::componentClassIdText[2], 'T');
-    EXPECT_EQ (vst3test::controllerClassIdText[2], 'E');
+    EXPECT_EQ (componentId[2], 'T');
+    EXPECT_EQ (controllerId[2], 'E');
 
     vst3test::ClassId differing {};
 
     for (size_t i = 0; i < differing.size(); ++i)
-        differing[i] = vst3test::componentClassIdText[i] == vst3test::controllerClassIdText[i] ? 0 : 1;
+        differing[i] = componentId[i] == controllerId[i] ? 0 : 1;
 
     EXPECT_EQ (differing, (vst3test::ClassId { 0, 0, 1 }));
 
 #if ! COM_COMPATIBLE
-    EXPECT_EQ (vst3test::storedLayout (vst3test::componentClassIdText), vst3test::componentClassIdText);
+    EXPECT_EQ (storedComponentId, componentId);
 #endif
 }
 
