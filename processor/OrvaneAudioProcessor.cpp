@@ -1,5 +1,6 @@
 #include "OrvaneAudioProcessor.h"
 #include "BassEnhancerEngine.h"
+#include "Utf8Check.h"
 #include <editor/OrvaneAudioProcessorEditor.h>
 
 #include <algorithm>
@@ -41,54 +42,6 @@ bool isOn (const juce::AudioProcessorParameter& parameter) noexcept
 double* channelPointer (juce::AudioBuffer<double>& buffer, int channel)
 {
     return channel < buffer.getNumChannels() ? buffer.getWritePointer (channel) : nullptr;
-}
-
-/** Whether the bytes are well-formed UTF-8: every sequence complete, shortest
-    in form, and neither a surrogate nor beyond U+10FFFF.
-*/
-bool isWellFormedUtf8 (const unsigned char* text, const unsigned char* end) noexcept
-{
-    while (text < end)
-    {
-        const auto lead = *text++;
-
-        if (lead < 0x80)
-            continue;
-
-        // The range of the second byte depends on the lead byte; later ones
-        // are plain continuation bytes.
-        int numContinuations = 0;
-        unsigned char lowest = 0x80, highest = 0xbf;
-
-        if (lead >= 0xc2 && lead <= 0xdf)
-            numContinuations = 1;
-        else if (lead >= 0xe0 && lead <= 0xef)
-            numContinuations = 2;
-        else if (lead >= 0xf0 && lead <= 0xf4)
-            numContinuations = 3;
-        else
-            return false;
-
-        if (lead == 0xe0)
-            lowest = 0xa0;
-        else if (lead == 0xed)
-            highest = 0x9f;
-        else if (lead == 0xf0)
-            lowest = 0x90;
-        else if (lead == 0xf4)
-            highest = 0x8f;
-
-        if (end - text < numContinuations || *text < lowest || *text > highest)
-            return false;
-
-        for (auto i = 1; i < numContinuations; ++i)
-            if ((text[i] & 0xc0) != 0x80)
-                return false;
-
-        text += numContinuations;
-    }
-
-    return true;
 }
 
 /** A state attribute's number, as the framework's reader takes it.
@@ -411,7 +364,7 @@ std::unique_ptr<juce::XmlElement> OrvaneAudioProcessor::readStateXml (const void
     // The framework's own reader hands malformed UTF-8 to its parser, which
     // then steps over the end of the text after a cut-off multi-byte sequence.
     // Saved states are always well-formed, so anything else does not parse.
-    if (! isWellFormedUtf8 (text, end))
+    if (! Utf8Check::isWellFormed (text, end))
         return {};
 
     // Only the root element's tag and attributes matter. Its content is left

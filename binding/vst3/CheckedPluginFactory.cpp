@@ -7,65 +7,63 @@
 #include <cstring>
 #include <new>
 
-using namespace Steinberg;
-
-CheckedPluginFactory* CheckedPluginFactory::wrap (IPluginFactory* frameworkFactory)
+CheckedPluginFactory* CheckedPluginFactory::wrap (Steinberg::IPluginFactory* frameworkFactory)
 {
-    const auto taken = owned (frameworkFactory);
+    const auto taken = Steinberg::owned (frameworkFactory);
 
     if (taken == nullptr)
         return nullptr;
 
-    IPluginFactory3* factory3 = nullptr;
+    Steinberg::IPluginFactory3* factory3 = nullptr;
 
-    if (taken->queryInterface (IPluginFactory3::iid, reinterpret_cast<void**> (&factory3)) != kResultOk || factory3 == nullptr)
+    if (taken->queryInterface (Steinberg::IPluginFactory3::iid, reinterpret_cast<void**> (&factory3)) != Steinberg::kResultOk || factory3 == nullptr)
         return nullptr;
 
     auto* front = new CheckedPluginFactory();
-    front->inner = owned (factory3);
+    front->inner = Steinberg::owned (factory3);
     return front;
 }
 
-tresult PLUGIN_API CheckedPluginFactory::queryInterface (const TUID interfaceId, void** obj)
+Steinberg::tresult PLUGIN_API CheckedPluginFactory::queryInterface (const Steinberg::TUID interfaceId, void** obj)
 {
     if (obj == nullptr)
-        return kInvalidArgument;
+        return Steinberg::kInvalidArgument;
 
-    if (Base::queryInterface (interfaceId, obj) == kResultOk)
-        return kResultOk;
+    if (Base::queryInterface (interfaceId, obj) == Steinberg::kResultOk)
+        return Steinberg::kResultOk;
 
     *obj = nullptr;
-    return kNotImplemented;
+    return Steinberg::kNotImplemented;
 }
 
-tresult PLUGIN_API CheckedPluginFactory::getFactoryInfo (PFactoryInfo* info) { return inner->getFactoryInfo (info); }
-int32 PLUGIN_API CheckedPluginFactory::countClasses() { return inner->countClasses(); }
+Steinberg::tresult PLUGIN_API CheckedPluginFactory::getFactoryInfo (Steinberg::PFactoryInfo* info) { return inner->getFactoryInfo (info); }
+Steinberg::int32 PLUGIN_API CheckedPluginFactory::countClasses() { return inner->countClasses(); }
 // The framework's factory indexes its class table without checking the index.
-tresult PLUGIN_API CheckedPluginFactory::getClassInfo (int32 index, PClassInfo* info)
+Steinberg::tresult PLUGIN_API CheckedPluginFactory::getClassInfo (Steinberg::int32 index, Steinberg::PClassInfo* info)
 {
-    return isClassIndex (index) ? inner->getClassInfo (index, info) : kInvalidArgument;
+    return isClassIndex (index) ? inner->getClassInfo (index, info) : Steinberg::kInvalidArgument;
 }
 
-tresult PLUGIN_API CheckedPluginFactory::getClassInfo2 (int32 index, PClassInfo2* info)
+Steinberg::tresult PLUGIN_API CheckedPluginFactory::getClassInfo2 (Steinberg::int32 index, Steinberg::PClassInfo2* info)
 {
-    return isClassIndex (index) ? inner->getClassInfo2 (index, info) : kInvalidArgument;
+    return isClassIndex (index) ? inner->getClassInfo2 (index, info) : Steinberg::kInvalidArgument;
 }
 
-tresult PLUGIN_API CheckedPluginFactory::getClassInfoUnicode (int32 index, PClassInfoW* info)
+Steinberg::tresult PLUGIN_API CheckedPluginFactory::getClassInfoUnicode (Steinberg::int32 index, Steinberg::PClassInfoW* info)
 {
-    return isClassIndex (index) ? inner->getClassInfoUnicode (index, info) : kInvalidArgument;
+    return isClassIndex (index) ? inner->getClassInfoUnicode (index, info) : Steinberg::kInvalidArgument;
 }
-tresult PLUGIN_API CheckedPluginFactory::setHostContext (FUnknown* context) { return inner->setHostContext (context); }
+Steinberg::tresult PLUGIN_API CheckedPluginFactory::setHostContext (Steinberg::FUnknown* context) { return inner->setHostContext (context); }
 
-tresult PLUGIN_API CheckedPluginFactory::createInstance (FIDString cid, FIDString interfaceId, void** obj)
+Steinberg::tresult PLUGIN_API CheckedPluginFactory::createInstance (Steinberg::FIDString cid, Steinberg::FIDString interfaceId, void** obj)
 {
     if (obj == nullptr)
-        return kInvalidArgument;
+        return Steinberg::kInvalidArgument;
 
     *obj = nullptr;
 
     if (cid == nullptr || interfaceId == nullptr)
-        return kInvalidArgument;
+        return Steinberg::kInvalidArgument;
 
     // A processor whose construction fails must not take the host down with
     // it: the host gets an error code and no object.
@@ -78,57 +76,57 @@ tresult PLUGIN_API CheckedPluginFactory::createInstance (FIDString cid, FIDStrin
     }
     catch (const std::bad_alloc&)
     {
-        return kOutOfMemory;
+        return Steinberg::kOutOfMemory;
     }
     catch (...)
     {
-        return kInternalError;
+        return Steinberg::kInternalError;
     }
 }
 
-tresult CheckedPluginFactory::createCheckedComponent (FIDString cid, FIDString interfaceId, void** obj)
+Steinberg::tresult CheckedPluginFactory::createCheckedComponent (Steinberg::FIDString cid, Steinberg::FIDString interfaceId, void** obj)
 {
-    if (std::all_of (interfaceId, interfaceId + sizeof (TUID), [] (char c)
+    if (std::all_of (interfaceId, interfaceId + sizeof (Steinberg::TUID), [] (char c)
                      { return c == 0; }))
         return inner->createInstance (cid, interfaceId, obj);
 
-    FUnknown* frameworkComponent = nullptr;
-    const auto created = inner->createInstance (cid, FUnknown::iid, reinterpret_cast<void**> (&frameworkComponent));
+    Steinberg::FUnknown* frameworkComponent = nullptr;
+    const auto created = inner->createInstance (cid, Steinberg::FUnknown::iid, reinterpret_cast<void**> (&frameworkComponent));
 
-    if (created != kResultOk || frameworkComponent == nullptr)
-        return created != kResultOk ? created : kNoInterface;
+    if (created != Steinberg::kResultOk || frameworkComponent == nullptr)
+        return created != Steinberg::kResultOk ? created : Steinberg::kNoInterface;
 
-    const auto frameworkReference = owned (frameworkComponent);
-    const auto front = owned (CheckedComponent::wrap (*frameworkComponent));
+    const auto frameworkReference = Steinberg::owned (frameworkComponent);
+    const auto front = Steinberg::owned (CheckedComponent::wrap (*frameworkComponent));
 
     if (front == nullptr)
     {
         *obj = nullptr;
-        return kNoInterface;
+        return Steinberg::kNoInterface;
     }
 
-    if (front->queryInterface (interfaceId, obj) != kResultOk)
+    if (front->queryInterface (interfaceId, obj) != Steinberg::kResultOk)
     {
         *obj = nullptr;
-        return kNoInterface;
+        return Steinberg::kNoInterface;
     }
 
-    return kResultOk;
+    return Steinberg::kResultOk;
 }
 
-bool CheckedPluginFactory::isClassIndex (int32 index)
+bool CheckedPluginFactory::isClassIndex (Steinberg::int32 index)
 {
     return index >= 0 && index < inner->countClasses();
 }
 
-bool CheckedPluginFactory::isAudioComponentClass (FIDString cid)
+bool CheckedPluginFactory::isAudioComponentClass (Steinberg::FIDString cid)
 {
-    for (int32 i = 0; i < inner->countClasses(); ++i)
+    for (Steinberg::int32 i = 0; i < inner->countClasses(); ++i)
     {
-        PClassInfo info {};
+        Steinberg::PClassInfo info {};
 
-        if (inner->getClassInfo (i, &info) == kResultOk
-            && std::memcmp (info.cid, cid, sizeof (TUID)) == 0)
+        if (inner->getClassInfo (i, &info) == Steinberg::kResultOk
+            && std::memcmp (info.cid, cid, sizeof (Steinberg::TUID)) == 0)
             return std::strcmp (info.category, kVstAudioEffectClass) == 0;
     }
 

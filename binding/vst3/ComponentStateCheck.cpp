@@ -1,6 +1,8 @@
 #include "ComponentStateCheck.h"
 #include "StateByteReader.h"
 
+#include <processor/Utf8Check.h>
+
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
@@ -183,39 +185,6 @@ Outcome readBank (const uint8_t* data, size_t size, const uint8_t*& chunk, size_
 
 bool isValueSafe (StateByteReader& reader, int depth) noexcept;
 
-/** True when the bytes up to end are whole, shortest-form UTF-8 sequences of
-    code points outside the surrogates. The framework's text functions step
-    over the bytes that a lead byte announces without looking at them, so a
-    sequence cut short at the end of a text makes them read past it; and they
-    compare texts by code point, so other forms could make two names match.
-*/
-bool isValidUtf8 (const uint8_t* text, const uint8_t* end) noexcept
-{
-    while (text < end)
-    {
-        const auto lead = *text++;
-
-        if (lead < 0x80)
-            continue;
-
-        if (lead < 0xc2 || lead > 0xf4)
-            return false;
-
-        const auto numFollowing = lead >= 0xf0 ? 3 : (lead >= 0xe0 ? 2 : 1);
-        const uint8_t lowest = lead == 0xe0 ? 0xa0 : (lead == 0xf0 ? 0x90 : 0x80);
-        const uint8_t highest = lead == 0xed ? 0x9f : (lead == 0xf4 ? 0x8f : 0xbf);
-
-        if (text >= end || *text < lowest || *text > highest)
-            return false;
-
-        for (int i = 0; i < numFollowing; ++i, ++text)
-            if (text >= end || (*text & 0xc0) != 0x80)
-                return false;
-    }
-
-    return true;
-}
-
 /** A tree's type or a property's name, which must be valid UTF-8. */
 bool readName (StateByteReader& reader, std::string_view& name) noexcept
 {
@@ -223,7 +192,7 @@ bool readName (StateByteReader& reader, std::string_view& name) noexcept
     size_t length = 0;
     reader.readText (text, length);
     name = { reinterpret_cast<const char*> (text), length };
-    return isValidUtf8 (text, text + length);
+    return Utf8Check::isWellFormed (text, text + length);
 }
 
 /** The framework's reader of a ValueTree stream, walked with bounds. */
@@ -341,7 +310,7 @@ bool isValueSafe (StateByteReader& reader, int depth) noexcept
             const uint8_t* text = nullptr;
             size_t length = 0;
             reader.readBytes (size_t (numBytes - 1), text, length);
-            return isValidUtf8 (text, std::find (text, text + length, uint8_t (0)));
+            return Utf8Check::isWellFormed (text, std::find (text, text + length, uint8_t (0)));
         }
 
         case arrayMarker:
@@ -376,12 +345,6 @@ uint64_t littleEndianAt (const uint8_t* bytes, size_t numBytes) noexcept
 
     return value;
 }
-
-/** True when the text, up to its length or its first zero byte, is made of
-    whole UTF-8 sequences. The framework's XML parser steps over the bytes that
-    a lead byte announces without looking at them, so a sequence cut short at
-    the end of the text makes it read past the text.
-*/
 }
 
 bool ComponentStateCheck::isSafeToRestore (const uint8_t* data, size_t size) noexcept

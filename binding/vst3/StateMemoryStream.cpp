@@ -3,23 +3,21 @@
 #include <algorithm>
 #include <cstring>
 
-using namespace Steinberg;
-
 StateMemoryStream::StateMemoryStream (std::vector<uint8_t> bytes)
     : data (std::move (bytes))
 {
 }
 
-tresult PLUGIN_API StateMemoryStream::read (void* buffer, int32 numBytes, int32* numBytesRead)
+Steinberg::tresult PLUGIN_API StateMemoryStream::read (void* buffer, Steinberg::int32 numBytes, Steinberg::int32* numBytesRead)
 {
     if (numBytesRead != nullptr)
         *numBytesRead = 0;
 
     if (buffer == nullptr || numBytes < 0)
-        return kInvalidArgument;
+        return Steinberg::kInvalidArgument;
 
     const auto available = std::max<int64_t> (0, static_cast<int64_t> (data.size()) - position);
-    const auto count = static_cast<int32> (std::min<int64_t> (numBytes, available));
+    const auto count = static_cast<Steinberg::int32> (std::min<int64_t> (numBytes, available));
 
     if (count > 0)
         std::memcpy (buffer, data.data() + position, static_cast<size_t> (count));
@@ -29,18 +27,18 @@ tresult PLUGIN_API StateMemoryStream::read (void* buffer, int32 numBytes, int32*
     if (numBytesRead != nullptr)
         *numBytesRead = count;
 
-    return kResultTrue;
+    return Steinberg::kResultTrue;
 }
 
-tresult PLUGIN_API StateMemoryStream::write (void*, int32, int32* numBytesWritten)
+Steinberg::tresult PLUGIN_API StateMemoryStream::write (void*, Steinberg::int32, Steinberg::int32* numBytesWritten)
 {
     if (numBytesWritten != nullptr)
         *numBytesWritten = 0;
 
-    return kResultFalse;
+    return Steinberg::kResultFalse;
 }
 
-tresult PLUGIN_API StateMemoryStream::seek (int64 pos, int32 mode, int64* result)
+Steinberg::tresult PLUGIN_API StateMemoryStream::seek (Steinberg::int64 pos, Steinberg::int32 mode, Steinberg::int64* result)
 {
     const auto origin = mode == kIBSeekSet   ? 0
                         : mode == kIBSeekCur ? position
@@ -48,32 +46,32 @@ tresult PLUGIN_API StateMemoryStream::seek (int64 pos, int32 mode, int64* result
                                              : -1;
 
     if (origin < 0 || pos < -origin)
-        return kInvalidArgument;
+        return Steinberg::kInvalidArgument;
 
     position = origin + pos;
 
     if (result != nullptr)
         *result = position;
 
-    return kResultTrue;
+    return Steinberg::kResultTrue;
 }
 
-tresult PLUGIN_API StateMemoryStream::tell (int64* pos)
+Steinberg::tresult PLUGIN_API StateMemoryStream::tell (Steinberg::int64* pos)
 {
     if (pos == nullptr)
-        return kInvalidArgument;
+        return Steinberg::kInvalidArgument;
 
     *pos = position;
-    return kResultTrue;
+    return Steinberg::kResultTrue;
 }
 
-tresult PLUGIN_API StateMemoryStream::getStreamSize (int64& size)
+Steinberg::tresult PLUGIN_API StateMemoryStream::getStreamSize (Steinberg::int64& size)
 {
-    size = static_cast<int64> (data.size());
-    return kResultTrue;
+    size = static_cast<Steinberg::int64> (data.size());
+    return Steinberg::kResultTrue;
 }
 
-tresult PLUGIN_API StateMemoryStream::setStreamSize (int64)
+Steinberg::tresult PLUGIN_API StateMemoryStream::setStreamSize (Steinberg::int64)
 {
-    return kResultFalse;
+    return Steinberg::kResultFalse;
 }

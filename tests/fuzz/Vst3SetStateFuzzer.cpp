@@ -10,8 +10,6 @@
 #include <memory>
 #include <vector>
 
-using namespace Steinberg;
-
 // Every input is a stored component state that a host hands to setState, once
 // through a stream that reports its size and once through one that does not.
 // The component must answer with a result code, release the stream and still
@@ -22,7 +20,7 @@ struct LoadedInstance
 {
     PluginModule module { ORVANE_VST3_MODULE_PATH };
     HostApplication host;
-    IPtr<IPluginFactory> factory;
+    Steinberg::IPtr<Steinberg::IPluginFactory> factory;
     std::unique_ptr<PluginInstance> instance;
 };
 
@@ -49,9 +47,9 @@ extern "C" int LLVMFuzzerInitialize (int*, char***)
         stop (loaded->module.getLoadError().c_str());
 
     loaded->factory = loaded->module.getFactory();
-    FUnknownPtr<IPluginFactory3> factory3 (loaded->factory);
+    Steinberg::FUnknownPtr<Steinberg::IPluginFactory3> factory3 (loaded->factory);
 
-    if (factory3 == nullptr || factory3->setHostContext (&loaded->host) != kResultTrue)
+    if (factory3 == nullptr || factory3->setHostContext (&loaded->host) != Steinberg::kResultTrue)
         stop ("the factory does not take the host context");
 
     loaded->instance = std::make_unique<PluginInstance> (*loaded->factory, loaded->host);
@@ -69,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
         stream.offersSize = offersSize;
         const auto result = component.setState (&stream);
 
-        if (result != kResultTrue && result != kResultFalse)
+        if (result != Steinberg::kResultTrue && result != Steinberg::kResultFalse)
             stop ("setState answered with neither kResultTrue nor kResultFalse");
 
         if (stream.countReferences() != 1)
@@ -78,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 
     HostMemoryStream saved;
 
-    if (component.getState (&saved) != kResultOk)
+    if (component.getState (&saved) != Steinberg::kResultOk)
         stop ("getState failed after setState");
 
     return 0;

@@ -6,22 +6,20 @@
 #include <cmath>
 #include <vector>
 
-using namespace Steinberg;
-
 // The module's audio compared, sample for sample, with the processor run
 // directly in this program on the same input with the same parameter values.
 // The comparison reaches the module only through the VST3 interfaces; the
 // processor side is the shared code that the module is built from.
 namespace
 {
-constexpr Vst::ParamID bypassId = 5;
+constexpr Steinberg::Vst::ParamID bypassId = 5;
 constexpr int numSamples = 6000;
 
 // Block lengths a host might use in turn, the longest the prepared maximum.
 const std::vector<int> blockLengths { 256, 100, 512, 7, 333 };
 constexpr int maximumBlockLength = 512;
 
-using ParameterValues = std::vector<std::pair<Vst::ParamID, Vst::ParamValue>>;
+using ParameterValues = std::vector<std::pair<Steinberg::Vst::ParamID, Steinberg::Vst::ParamValue>>;
 
 /** A test signal with loud and quiet stretches, so that the compressors, the
     limiter and the peak window all have work to do, plus bass for the filters.
@@ -83,12 +81,12 @@ std::vector<std::vector<Sample>> renderThroughModule (const PluginInstance& inst
         {
             for (const auto& [id, value] : values)
             {
-                int32 queueIndex = 0, pointIndex = 0;
+                Steinberg::int32 queueIndex = 0, pointIndex = 0;
                 changes.addParameterData (id, queueIndex)->addPoint (0, value, pointIndex);
             }
         }
 
-        EXPECT_EQ (instance.process (inputs, outputs, length, &changes), kResultTrue);
+        EXPECT_EQ (instance.process (inputs, outputs, length, &changes), Steinberg::kResultTrue);
         start += length;
     }
 
@@ -195,7 +193,7 @@ protected:
         const auto input = convert<Sample> (makeInput (numChannels, sampleRate));
 
         auto instance = createInstance();
-        instance->startProcessing (sampleRate, maximumBlockLength, numChannels, std::is_same_v<Sample, double> ? Vst::kSample64 : Vst::kSample32);
+        instance->startProcessing (sampleRate, maximumBlockLength, numChannels, std::is_same_v<Sample, double> ? Steinberg::Vst::kSample64 : Steinberg::Vst::kSample32);
         const auto fromModule = renderThroughModule (*instance, input, testCase.values);
         instance->stopProcessing();
 
@@ -238,7 +236,7 @@ protected:
         const ParameterValues working { { 1, 0.0 }, { 4, 1.0 } };
 
         auto instance = createInstance();
-        instance->startProcessing (sampleRate, maximumBlockLength, numChannels, std::is_same_v<Sample, double> ? Vst::kSample64 : Vst::kSample32);
+        instance->startProcessing (sampleRate, maximumBlockLength, numChannels, std::is_same_v<Sample, double> ? Steinberg::Vst::kSample64 : Steinberg::Vst::kSample32);
 
         auto bypassed = working;
         bypassed.push_back ({ bypassId, 1.0 });

@@ -6,17 +6,14 @@
 #include <optional>
 #include <random>
 
-using namespace Steinberg;
-using namespace vst3test;
-
 namespace
 {
-constexpr Vst::ParamID bypassId = 5;
+constexpr Steinberg::Vst::ParamID bypassId = 5;
 
 /** What an instance holds, as its saved state shows it. */
 struct Settings
 {
-    ParameterTexts parameters;
+    vst3test::ParameterTexts parameters;
     bool bypassed = false;
 
     bool operator== (const Settings& other) const
@@ -34,7 +31,7 @@ std::ostream& operator<< (std::ostream& out, const Settings& settings)
 
 Settings settingsOf (const PluginInstance& instance)
 {
-    const auto state = readSavedState (instance.saveState());
+    const auto state = vst3test::readSavedState (instance.saveState());
 
     if (! state.has_value())
     {
@@ -46,15 +43,15 @@ Settings settingsOf (const PluginInstance& instance)
 }
 
 /** Values that differ from every default, as another instance saved them. */
-ParameterTexts savedValues()
+vst3test::ParameterTexts savedValues()
 {
     return { "0", "0.25", "1", "0", "1" };
 }
 
-Bytes blobAndPrivateData (const ParameterTexts& values, bool bypassed)
+vst3test::Bytes blobAndPrivateData (const vst3test::ParameterTexts& values, bool bypassed)
 {
-    auto bytes = processorBlob (settingsXml (values));
-    const auto trailer = privateData (bypassed);
+    auto bytes = vst3test::processorBlob (vst3test::settingsXml (values));
+    const auto trailer = vst3test::privateData (bypassed);
     bytes.insert (bytes.end(), trailer.begin(), trailer.end());
     return bytes;
 }
@@ -62,7 +59,7 @@ Bytes blobAndPrivateData (const ParameterTexts& values, bool bypassed)
 /** The saved values' XML text with the given content inside its element. */
 std::string withElementContent (const std::string& content)
 {
-    auto text = settingsXml (savedValues());
+    auto text = vst3test::settingsXml (savedValues());
     text.replace (text.size() - 2, 2, ">" + content + "</MYPLUGINSETTINGS>");
     return text;
 }
@@ -78,27 +75,27 @@ std::string nested (int depth)
     return text;
 }
 
-Bytes withoutHeader (Bytes bytes)
+vst3test::Bytes withoutHeader (vst3test::Bytes bytes)
 {
     bytes.erase (bytes.begin(), bytes.begin() + 16);
     return bytes;
 }
 
-void appendLittleEndian64 (Bytes& bytes, uint64_t value)
+void appendLittleEndian64 (vst3test::Bytes& bytes, uint64_t value)
 {
     for (int i = 0; i < 8; ++i)
         bytes.push_back (uint8_t (value >> (8 * i)));
 }
 
-void appendText (Bytes& bytes, std::string_view text)
+void appendText (vst3test::Bytes& bytes, std::string_view text)
 {
     bytes.insert (bytes.end(), text.begin(), text.end());
 }
 
 /** Private data whose tree is the given bytes and whose length field says length. */
-Bytes privateDataAround (const Bytes& tree, uint64_t length)
+vst3test::Bytes privateDataAround (const vst3test::Bytes& tree, uint64_t length)
 {
-    Bytes bytes (8, 0);
+    vst3test::Bytes bytes (8, 0);
     bytes.insert (bytes.end(), tree.begin(), tree.end());
     appendLittleEndian64 (bytes, length);
     appendText (bytes, "JUCEPrivateData");
@@ -113,25 +110,25 @@ TEST_F (InstanceTest, DefaultStateIsThe368BytesOfTheBankLayout)
     const auto state = instance->saveState();
 
     ASSERT_EQ (state.size(), 368u);
-    EXPECT_EQ (state, componentState (ParameterTexts {}, false));
+    EXPECT_EQ (state, vst3test::componentState (vst3test::ParameterTexts {}, false));
 
-    EXPECT_EQ (bigEndianAt (state, 0), fourCC ("VstW"));
-    EXPECT_EQ (bigEndianAt (state, 4), 8u);
-    EXPECT_EQ (bigEndianAt (state, 20), 344u);
-    EXPECT_EQ (bigEndianAt (state, 172), 192u);
+    EXPECT_EQ (vst3test::bigEndianAt (state, 0), vst3test::fourCC ("VstW"));
+    EXPECT_EQ (vst3test::bigEndianAt (state, 4), 8u);
+    EXPECT_EQ (vst3test::bigEndianAt (state, 20), 344u);
+    EXPECT_EQ (vst3test::bigEndianAt (state, 172), 192u);
     EXPECT_EQ (state[176 + 169], 29);
     EXPECT_EQ (std::string (state.end() - 15, state.end()), "JUCEPrivateData");
 
-    const auto blob = Bytes (state.begin() + 176, state.begin() + 176 + 132);
-    EXPECT_EQ (blob, processorBlob (R"(<?xml version="1.0" encoding="UTF-8"?> <MYPLUGINSETTINGS zkEnable="1" zkMain="1.0" zkBassOff="0" zkBassOn="1" zkBoost="0"/>)"));
+    const auto blob = vst3test::Bytes (state.begin() + 176, state.begin() + 176 + 132);
+    EXPECT_EQ (blob, vst3test::processorBlob (R"(<?xml version="1.0" encoding="UTF-8"?> <MYPLUGINSETTINGS zkEnable="1" zkMain="1.0" zkBassOff="0" zkBassOn="1" zkBoost="0"/>)"));
 }
 
 //==============================================================================
 struct SavedFieldsCase
 {
     const char* name;
-    std::vector<std::pair<Vst::ParamID, Vst::ParamValue>> values;
-    ParameterTexts expectedTexts;
+    std::vector<std::pair<Steinberg::Vst::ParamID, Steinberg::Vst::ParamValue>> values;
+    vst3test::ParameterTexts expectedTexts;
     bool expectedBypass;
 };
 
@@ -151,20 +148,20 @@ TEST_P (SavedFieldsTest, HoldTheValuesAtTheMomentOfSaving)
     auto instance = createInstance();
 
     for (const auto& [id, value] : testCase.values)
-        ASSERT_EQ (instance->setParameters ({ { id, value } }), kResultTrue);
+        ASSERT_EQ (instance->setParameters ({ { id, value } }), Steinberg::kResultTrue);
 
     const auto bytes = instance->saveState();
-    const auto state = readSavedState (bytes);
+    const auto state = vst3test::readSavedState (bytes);
     ASSERT_TRUE (state.has_value());
 
     EXPECT_EQ (state->headerSize, 8u);
     EXPECT_EQ (state->headerVersion, 1u);
     EXPECT_EQ (state->headerBypass, testCase.expectedBypass ? 1u : 0u);
     EXPECT_EQ (state->byteSize, bytes.size() - 24);
-    EXPECT_EQ (state->kind, fourCC ("FBCh"));
+    EXPECT_EQ (state->kind, vst3test::fourCC ("FBCh"));
     EXPECT_EQ (state->formatVersion, 2u);
-    EXPECT_EQ (state->pluginCode, pluginCode);
-    EXPECT_EQ (state->pluginVersion, versionCode);
+    EXPECT_EQ (state->pluginCode, vst3test::pluginCode);
+    EXPECT_EQ (state->pluginVersion, vst3test::versionCode);
     EXPECT_EQ (state->numPrograms, 1u);
     EXPECT_EQ (state->currentProgram, 0u);
     EXPECT_TRUE (state->reservedIsZero);
@@ -173,7 +170,7 @@ TEST_P (SavedFieldsTest, HoldTheValuesAtTheMomentOfSaving)
     EXPECT_EQ (state->treeBypassMarker, testCase.expectedBypass ? 0x02 : 0x03);
     EXPECT_EQ (state->parameters, testCase.expectedTexts);
 
-    EXPECT_EQ (bytes, componentState (testCase.expectedTexts, testCase.expectedBypass));
+    EXPECT_EQ (bytes, vst3test::componentState (testCase.expectedTexts, testCase.expectedBypass));
 }
 
 INSTANTIATE_TEST_SUITE_P (Values,
@@ -193,7 +190,7 @@ TEST_F (InstanceTest, SavingWritesEachHeaderFieldAndTheChunkInOneWrite)
     auto instance = createInstance();
     HostMemoryStream stream;
 
-    ASSERT_EQ (instance->getComponent().getState (&stream), kResultOk);
+    ASSERT_EQ (instance->getComponent().getState (&stream), Steinberg::kResultOk);
 
     // 'VstW' header: 4 fields and the patched size; bank: 8 fields, 124
     // reserved bytes, the chunk size, the chunk and the patched byte size.
@@ -204,7 +201,7 @@ TEST_F (InstanceTest, SavingWritesEachHeaderFieldAndTheChunkInOneWrite)
 TEST_F (InstanceTest, SavingIntoNoStreamIsRefused)
 {
     auto instance = createInstance();
-    EXPECT_EQ (instance->getComponent().getState (nullptr), kInvalidArgument);
+    EXPECT_EQ (instance->getComponent().getState (nullptr), Steinberg::kInvalidArgument);
 }
 
 struct StreamFailureCase
@@ -231,7 +228,7 @@ TEST_P (SavingFailureTest, StopsAndReportsTheFailure)
     HostMemoryStream stream;
     stream.failures = testCase.failures;
 
-    EXPECT_EQ (instance->getComponent().getState (&stream), kResultFalse);
+    EXPECT_EQ (instance->getComponent().getState (&stream), Steinberg::kResultFalse);
     EXPECT_EQ (stream.getData().size(), testCase.expectedBytesWritten);
 }
 
@@ -241,10 +238,10 @@ TEST_P (SavingFailureTest, StopsAndReportsTheFailure)
 // the SDK's bank writer does not check that write itself.
 INSTANTIATE_TEST_SUITE_P (Failures,
                           SavingFailureTest,
-                          testing::Values (StreamFailureCase { "Tell", { false, false, false, true }, 4 },
-                                           StreamFailureCase { "Seek", { false, false, true, false }, 16 },
-                                           StreamFailureCase { "Write", { false, true, false, false }, 0 },
-                                           StreamFailureCase { "NoRoomForTheChunk", { false, false, false, false, 200 }, 176 }),
+                          testing::Values (StreamFailureCase { "Tell", { false, false, true }, 4 },
+                                           StreamFailureCase { "Seek", { false, true, false }, 16 },
+                                           StreamFailureCase { "Write", { true, false, false }, 0 },
+                                           StreamFailureCase { "NoRoomForTheChunk", { false, false, false, 200 }, 176 }),
                           [] (const auto& info)
                           { return std::string (info.param.name); });
 
@@ -252,9 +249,9 @@ INSTANTIATE_TEST_SUITE_P (Failures,
 struct RestoreCase
 {
     const char* name;
-    std::function<Bytes()> bytes;
+    std::function<vst3test::Bytes()> bytes;
     bool initialBypass;
-    tresult expectedResult;
+    Steinberg::tresult expectedResult;
     bool restoresParameters;
     std::optional<bool> bypassAfter;
 };
@@ -273,14 +270,14 @@ TEST_P (RestoreTest, RestoresWhatTheStoredFormCarries)
 {
     const auto& [testCase, streamOffersSize] = GetParam();
     auto instance = createInstance();
-    ASSERT_EQ (instance->setParameters ({ { bypassId, testCase.initialBypass ? 1.0 : 0.0 } }), kResultTrue);
+    ASSERT_EQ (instance->setParameters ({ { bypassId, testCase.initialBypass ? 1.0 : 0.0 } }), Steinberg::kResultTrue);
 
     HostMemoryStream stream (testCase.bytes());
     stream.offersSize = streamOffersSize;
     EXPECT_EQ (instance->getComponent().setState (&stream), testCase.expectedResult);
     EXPECT_EQ (stream.countReferences(), 1u);
 
-    const Settings expected { testCase.restoresParameters ? savedValues() : ParameterTexts {},
+    const Settings expected { testCase.restoresParameters ? savedValues() : vst3test::ParameterTexts {},
                               testCase.bypassAfter.value_or (testCase.initialBypass) };
     EXPECT_EQ (settingsOf (*instance), expected);
 }
@@ -291,131 +288,131 @@ INSTANTIATE_TEST_SUITE_P (
     testing::Combine (
         testing::Values (
             RestoreCase { "OwnBytes", []
-                          { return componentState (savedValues(), true); },
+                          { return vst3test::componentState (savedValues(), true); },
                           false,
-                          kResultTrue,
+                          Steinberg::kResultTrue,
                           true,
                           true },
             RestoreCase { "BankWithoutHeader", []
-                          { return withoutHeader (componentState (savedValues(), true)); },
+                          { return withoutHeader (vst3test::componentState (savedValues(), true)); },
                           false,
-                          kResultTrue,
+                          Steinberg::kResultTrue,
                           true,
                           true },
             RestoreCase { "OtherPluginCodeAndVersion", []
                           {
-                BankLayout layout;
-                layout.pluginCode = fourCC ("Abcd");
+                vst3test::BankLayout layout;
+                layout.pluginCode = vst3test::fourCC ("Abcd");
                 layout.pluginVersion = 0x10000;
                 layout.chunk = blobAndPrivateData (savedValues(), true);
-                return bank (layout); },
+                return vst3test::bank (layout); },
                           false,
-                          kResultTrue,
+                          Steinberg::kResultTrue,
                           true,
                           true },
             RestoreCase { "BareProcessorBlob", []
-                          { return processorBlob (settingsXml (savedValues())); },
+                          { return vst3test::processorBlob (vst3test::settingsXml (savedValues())); },
                           true,
-                          kResultTrue,
+                          Steinberg::kResultTrue,
                           true,
                           std::nullopt },
             RestoreCase { "BareBlobWithNonAsciiText", []
                           {
-                auto text = settingsXml (savedValues());
+                auto text = vst3test::settingsXml (savedValues());
                 text.insert (text.size() - 2, " note=\"\xe3\x83\x99\xc3\xa9\"");
-                return processorBlob (text); },
+                return vst3test::processorBlob (text); },
                           false,
-                          kResultTrue,
+                          Steinberg::kResultTrue,
                           true,
                           std::nullopt },
             RestoreCase { "BareBlobWithAnInstructionBeforeTheElement", []
                           {
-                auto text = settingsXml (savedValues());
+                auto text = vst3test::settingsXml (savedValues());
                 text.insert (text.find ("<MYPLUGINSETTINGS"), "<?note?> ");
-                return processorBlob (text); },
+                return vst3test::processorBlob (text); },
                           false,
-                          kResultTrue,
+                          Steinberg::kResultTrue,
                           true,
                           std::nullopt },
             RestoreCase { "BareBlobWithChildrenCommentsAndReferences", []
-                          { return processorBlob (withElementContent ("<!-- note --><child a=\"&amp;&#233;&#x1F600;\"/>text<![CDATA[<x>]]>")); },
+                          { return vst3test::processorBlob (withElementContent ("<!-- note --><child a=\"&amp;&#233;&#x1F600;\"/>text<![CDATA[<x>]]>")); },
                           false,
-                          kResultTrue,
+                          Steinberg::kResultTrue,
                           true,
                           std::nullopt },
             RestoreCase { "BareBlobWithAnInstructionInsideTheElement", []
-                          { return processorBlob (withElementContent ("<?x?>text")); },
+                          { return vst3test::processorBlob (withElementContent ("<?x?>text")); },
                           false,
-                          kResultTrue,
+                          Steinberg::kResultTrue,
                           true,
                           std::nullopt },
             RestoreCase { "BareBlobNestedDeeply", []
-                          { return processorBlob (withElementContent (nested (1000) + "&#X")); },
+                          { return vst3test::processorBlob (withElementContent (nested (1000) + "&#X")); },
                           false,
-                          kResultTrue,
+                          Steinberg::kResultTrue,
                           true,
                           std::nullopt },
             RestoreCase { "BareBlobEndingInACutOffCharacter", []
-                          { return processorBlob (settingsXml (savedValues()) + "\xcd"); },
+                          { return vst3test::processorBlob (vst3test::settingsXml (savedValues()) + "\xcd"); },
                           true,
-                          kResultTrue,
+                          Steinberg::kResultTrue,
                           false,
                           std::nullopt },
             RestoreCase { "StateWhoseBlobEndsInACutOffCharacter", []
                           {
-                             BankLayout layout;
-                             layout.chunk = processorBlob (settingsXml (savedValues()) + "\xe2\x82");
-                             const auto trailer = privateData (true);
+                             vst3test::BankLayout layout;
+                             layout.chunk = vst3test::processorBlob (vst3test::settingsXml (savedValues()) + "\xe2\x82");
+                             const auto trailer = vst3test::privateData (true);
                              layout.chunk.insert (layout.chunk.end(), trailer.begin(), trailer.end());
-                             return bank (layout); },
+                             return vst3test::bank (layout); },
                           false,
-                          kResultTrue,
+                          Steinberg::kResultTrue,
                           false,
                           true },
             RestoreCase { "BlobAndPrivateDataWithoutBank", []
                           { return blobAndPrivateData (savedValues(), true); },
                           false,
-                          kResultTrue,
+                          Steinberg::kResultTrue,
                           true,
                           true },
             RestoreCase { "PrivateDataAlone", []
-                          { return privateData (true); },
+                          { return vst3test::privateData (true); },
                           false,
-                          kResultTrue,
+                          Steinberg::kResultTrue,
                           false,
                           true },
             RestoreCase { "ProgramBank", []
-                          { return programBank (1, 1); },
+                          { return vst3test::programBank (1, 1); },
                           true,
-                          kResultTrue,
+                          Steinberg::kResultTrue,
                           false,
                           std::nullopt },
             RestoreCase { "ProgramBankWithoutPrograms", []
-                          { return programBank (0, 0); },
+                          { return vst3test::programBank (0, 0); },
                           false,
-                          kResultTrue,
+                          Steinberg::kResultTrue,
                           false,
                           std::nullopt },
             RestoreCase { "ChunkOfSizeZero", []
-                          { return bank (BankLayout {}); },
+                          { return vst3test::bank (vst3test::BankLayout {}); },
                           true,
-                          kResultTrue,
+                          Steinberg::kResultTrue,
                           false,
                           std::nullopt },
             RestoreCase { "HeaderBypassAgainstTreeFalse", []
                           {
-                BankLayout layout;
+                vst3test::BankLayout layout;
                 layout.headerBypass = 1;
                 layout.chunk = blobAndPrivateData (savedValues(), false);
-                return bank (layout); },
+                return vst3test::bank (layout); },
                           true,
-                          kResultTrue,
+                          Steinberg::kResultTrue,
                           true,
                           false },
             RestoreCase { "EmptyStream", []
-                          { return Bytes {}; },
+                          { return vst3test::Bytes {}; },
                           true,
-                          kResultFalse,
+                          Steinberg::kResultFalse,
                           false,
                           std::nullopt }),
         testing::Bool()),
@@ -425,17 +422,17 @@ INSTANTIATE_TEST_SUITE_P (
 TEST_F (InstanceTest, RestoringFromNoStreamIsRefused)
 {
     auto instance = createInstance();
-    EXPECT_EQ (instance->getComponent().setState (nullptr), kInvalidArgument);
+    EXPECT_EQ (instance->getComponent().setState (nullptr), Steinberg::kInvalidArgument);
 }
 
 TEST_F (InstanceTest, RestoringWhatWasSavedGivesTheSameBytesAgain)
 {
     auto source = createInstance();
-    ASSERT_EQ (source->setParameters ({ { 1, 0.75 }, { 2, 1.0 }, { bypassId, 1.0 } }), kResultTrue);
+    ASSERT_EQ (source->setParameters ({ { 1, 0.75 }, { 2, 1.0 }, { bypassId, 1.0 } }), Steinberg::kResultTrue);
     const auto saved = source->saveState();
 
     auto destination = createInstance();
-    ASSERT_EQ (destination->restoreState (saved), kResultTrue);
+    ASSERT_EQ (destination->restoreState (saved), Steinberg::kResultTrue);
     EXPECT_EQ (destination->saveState(), saved);
 }
 
@@ -447,17 +444,17 @@ protected:
     {
         InstanceTest::SetUp();
         instance = createInstance();
-        ASSERT_EQ (instance->setParameters ({ { 1, 0.5 }, { bypassId, 1.0 } }), kResultTrue);
+        ASSERT_EQ (instance->setParameters ({ { 1, 0.5 }, { bypassId, 1.0 } }), Steinberg::kResultTrue);
         before = settingsOf (*instance);
     }
 
     /** Hands the bytes to setState and checks that nothing changed. */
-    void expectRefusedWithoutChange (const Bytes& bytes, const std::string& what)
+    void expectRefusedWithoutChange (const vst3test::Bytes& bytes, const std::string& what)
     {
         HostMemoryStream stream (bytes);
         const auto result = instance->getComponent().setState (&stream);
 
-        EXPECT_TRUE (result == kResultTrue || result == kResultFalse) << what << ": result " << result;
+        EXPECT_TRUE (result == Steinberg::kResultTrue || result == Steinberg::kResultFalse) << what << ": result " << result;
         EXPECT_EQ (settingsOf (*instance), before) << what;
     }
 
@@ -467,10 +464,10 @@ protected:
 
 TEST_F (DamagedStateTest, NoProperPrefixOfAStateChangesAnything)
 {
-    const auto state = componentState (savedValues(), false);
+    const auto state = vst3test::componentState (savedValues(), false);
 
     for (size_t length = 0; length < state.size(); ++length)
-        expectRefusedWithoutChange (Bytes (state.begin(), state.begin() + long (length)), "prefix of " + std::to_string (length));
+        expectRefusedWithoutChange (vst3test::Bytes (state.begin(), state.begin() + long (length)), "prefix of " + std::to_string (length));
 }
 
 TEST_F (DamagedStateTest, RandomBytesChangeNothing)
@@ -481,7 +478,7 @@ TEST_F (DamagedStateTest, RandomBytesChangeNothing)
 
     for (int i = 0; i < 200; ++i)
     {
-        Bytes bytes (length (random));
+        vst3test::Bytes bytes (length (random));
         std::generate (bytes.begin(), bytes.end(), [&]
                        { return uint8_t (byte (random)); });
         expectRefusedWithoutChange (bytes, "random block " + std::to_string (i));
@@ -490,7 +487,7 @@ TEST_F (DamagedStateTest, RandomBytesChangeNothing)
 
 TEST_F (DamagedStateTest, MangledStatesLeaveAWorkingInstance)
 {
-    const auto state = componentState (savedValues(), true);
+    const auto state = vst3test::componentState (savedValues(), true);
     std::mt19937 random (5052025);
     std::uniform_int_distribution<int> byte (0, 255);
     std::uniform_int_distribution<size_t> position (0, state.size() - 1);
@@ -504,8 +501,8 @@ TEST_F (DamagedStateTest, MangledStatesLeaveAWorkingInstance)
 
         HostMemoryStream stream (bytes);
         const auto result = instance->getComponent().setState (&stream);
-        ASSERT_TRUE (result == kResultTrue || result == kResultFalse) << "mangled state " << i;
-        ASSERT_TRUE (readSavedState (instance->saveState()).has_value()) << "mangled state " << i;
+        ASSERT_TRUE (result == Steinberg::kResultTrue || result == Steinberg::kResultFalse) << "mangled state " << i;
+        ASSERT_TRUE (vst3test::readSavedState (instance->saveState()).has_value()) << "mangled state " << i;
     }
 }
 
@@ -513,7 +510,7 @@ TEST_F (DamagedStateTest, MangledStatesLeaveAWorkingInstance)
 struct HostileCase
 {
     const char* name;
-    std::function<Bytes()> bytes;
+    std::function<vst3test::Bytes()> bytes;
 };
 
 std::ostream& operator<< (std::ostream& out, const HostileCase& testCase)
@@ -531,32 +528,32 @@ TEST_P (HostileStateTest, IsRefusedWithoutReservingWhatItDeclares)
     const auto bytes = GetParam().bytes();
     HostMemoryStream stream (bytes);
 
-    EXPECT_EQ (instance->getComponent().setState (&stream), kResultFalse);
+    EXPECT_EQ (instance->getComponent().setState (&stream), Steinberg::kResultFalse);
     EXPECT_EQ (settingsOf (*instance), before);
 }
 
 namespace
 {
-Bytes chunkBankDeclaring (uint32_t chunkSize)
+vst3test::Bytes chunkBankDeclaring (uint32_t chunkSize)
 {
-    auto bytes = withoutHeader (componentState (savedValues(), false));
+    auto bytes = withoutHeader (vst3test::componentState (savedValues(), false));
     for (size_t i = 0; i < 4; ++i)
         bytes[156 + i] = uint8_t (chunkSize >> (24 - 8 * i));
     return bytes;
 }
 
-Bytes programBankWithParameters (uint32_t numParameters)
+vst3test::Bytes programBankWithParameters (uint32_t numParameters)
 {
-    auto bytes = programBank (1, 1);
+    auto bytes = vst3test::programBank (1, 1);
     const auto numParamsOffset = bytes.size() - 28 - 4;
     for (size_t i = 0; i < 4; ++i)
         bytes[numParamsOffset + i] = uint8_t (numParameters >> (24 - 8 * i));
     return bytes;
 }
 
-Bytes tree (std::initializer_list<uint8_t> afterType)
+vst3test::Bytes tree (std::initializer_list<uint8_t> afterType)
 {
-    Bytes bytes;
+    vst3test::Bytes bytes;
     appendText (bytes, "JUCEPrivateData");
     bytes.push_back (0);
     bytes.insert (bytes.end(), afterType);
@@ -569,9 +566,9 @@ INSTANTIATE_TEST_SUITE_P (
     HostileStateTest,
     testing::Values (
         HostileCase { "ProgramBankDeclaringTwoBillionPrograms", []
-                      { return programBank (0x7fffffff, 1); } },
+                      { return vst3test::programBank (0x7fffffff, 1); } },
         HostileCase { "ProgramBankDeclaringMoreProgramsThanItHolds", []
-                      { return programBank (100000, 2); } },
+                      { return vst3test::programBank (100000, 2); } },
         HostileCase { "ProgramWithTwoBillionParameters", []
                       { return programBankWithParameters (0x7fffffff); } },
         HostileCase { "ChunkBankDeclaringFourGigabytes", []
@@ -582,7 +579,7 @@ INSTANTIATE_TEST_SUITE_P (
                       { return privateDataAround ({}, 1000); } },
         HostileCase { "PrivateDataLongerThanTheBlockByOne", []
                       {
-            auto bytes = processorBlob (settingsXml (savedValues()));
+            auto bytes = vst3test::processorBlob (vst3test::settingsXml (savedValues()));
             const auto trailer = privateDataAround ({}, bytes.size() + 1);
             bytes.insert (bytes.end(), trailer.begin(), trailer.end());
             return bytes; } },

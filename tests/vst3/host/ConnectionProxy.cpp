@@ -1,23 +1,21 @@
 #include "ConnectionProxy.h"
 
-using namespace Steinberg;
-
-ConnectionProxy::ConnectionProxy (Vst::IConnectionPoint& destinationToUse)
+ConnectionProxy::ConnectionProxy (Steinberg::Vst::IConnectionPoint& destinationToUse)
     : destination (destinationToUse)
 {
 }
 
-tresult PLUGIN_API ConnectionProxy::connect (Vst::IConnectionPoint*)
+Steinberg::tresult PLUGIN_API ConnectionProxy::connect (Steinberg::Vst::IConnectionPoint*)
 {
-    return kResultTrue;
+    return Steinberg::kResultTrue;
 }
 
-tresult PLUGIN_API ConnectionProxy::disconnect (Vst::IConnectionPoint*)
+Steinberg::tresult PLUGIN_API ConnectionProxy::disconnect (Steinberg::Vst::IConnectionPoint*)
 {
-    return kResultTrue;
+    return Steinberg::kResultTrue;
 }
 
-tresult PLUGIN_API ConnectionProxy::notify (Vst::IMessage* message)
+Steinberg::tresult PLUGIN_API ConnectionProxy::notify (Steinberg::Vst::IMessage* message)
 {
     ++numMessages;
     return destination.notify (message);

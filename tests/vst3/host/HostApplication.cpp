@@ -4,36 +4,34 @@
 #include <algorithm>
 #include <string_view>
 
-using namespace Steinberg;
-
-tresult PLUGIN_API HostApplication::getName (Vst::String128 nameOut)
+Steinberg::tresult PLUGIN_API HostApplication::getName (Steinberg::Vst::String128 nameOut)
 {
     const std::u16string_view text { name };
     const auto count = std::min<size_t> (text.size(), 127);
     std::copy_n (text.begin(), count, nameOut);
     nameOut[count] = 0;
-    return kResultTrue;
+    return Steinberg::kResultTrue;
 }
 
-tresult PLUGIN_API HostApplication::createInstance (TUID cid, TUID iid, void** obj)
+Steinberg::tresult PLUGIN_API HostApplication::createInstance (Steinberg::TUID cid, Steinberg::TUID iid, void** obj)
 {
     if (obj == nullptr)
-        return kInvalidArgument;
+        return Steinberg::kInvalidArgument;
 
     *obj = nullptr;
 
-    if (FUnknownPrivate::iidEqual (cid, Vst::IMessage::iid) && FUnknownPrivate::iidEqual (iid, Vst::IMessage::iid))
+    if (Steinberg::FUnknownPrivate::iidEqual (cid, Steinberg::Vst::IMessage::iid) && Steinberg::FUnknownPrivate::iidEqual (iid, Steinberg::Vst::IMessage::iid))
     {
         ++numMessagesCreated;
-        *obj = static_cast<Vst::IMessage*> (new HostMessage());
-        return kResultTrue;
+        *obj = static_cast<Steinberg::Vst::IMessage*> (new HostMessage());
+        return Steinberg::kResultTrue;
     }
 
-    if (FUnknownPrivate::iidEqual (cid, Vst::IAttributeList::iid) && FUnknownPrivate::iidEqual (iid, Vst::IAttributeList::iid))
+    if (Steinberg::FUnknownPrivate::iidEqual (cid, Steinberg::Vst::IAttributeList::iid) && Steinberg::FUnknownPrivate::iidEqual (iid, Steinberg::Vst::IAttributeList::iid))
     {
-        *obj = static_cast<Vst::IAttributeList*> (new HostAttributeList());
-        return kResultTrue;
+        *obj = static_cast<Steinberg::Vst::IAttributeList*> (new HostAttributeList());
+        return Steinberg::kResultTrue;
     }
 
-    return kResultFalse;
+    return Steinberg::kResultFalse;
 }

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-using namespace Steinberg;
-
 template <typename Type>
 const Type* HostAttributeList::find (AttrID id) const
 {
@@ -15,87 +13,87 @@ const Type* HostAttributeList::find (AttrID id) const
     return iter != values.end() ? std::get_if<Type> (&iter->second) : nullptr;
 }
 
-tresult PLUGIN_API HostAttributeList::setInt (AttrID id, int64 value)
+Steinberg::tresult PLUGIN_API HostAttributeList::setInt (AttrID id, Steinberg::int64 value)
 {
     if (id == nullptr)
-        return kInvalidArgument;
+        return Steinberg::kInvalidArgument;
 
     values[id] = value;
-    return kResultTrue;
+    return Steinberg::kResultTrue;
 }
 
-tresult PLUGIN_API HostAttributeList::getInt (AttrID id, int64& value)
+Steinberg::tresult PLUGIN_API HostAttributeList::getInt (AttrID id, Steinberg::int64& value)
 {
-    if (const auto* stored = find<int64> (id))
+    if (const auto* stored = find<Steinberg::int64> (id))
     {
         value = *stored;
-        return kResultTrue;
+        return Steinberg::kResultTrue;
     }
 
-    return kResultFalse;
+    return Steinberg::kResultFalse;
 }
 
-tresult PLUGIN_API HostAttributeList::setFloat (AttrID id, double value)
+Steinberg::tresult PLUGIN_API HostAttributeList::setFloat (AttrID id, double value)
 {
     if (id == nullptr)
-        return kInvalidArgument;
+        return Steinberg::kInvalidArgument;
 
     values[id] = value;
-    return kResultTrue;
+    return Steinberg::kResultTrue;
 }
 
-tresult PLUGIN_API HostAttributeList::getFloat (AttrID id, double& value)
+Steinberg::tresult PLUGIN_API HostAttributeList::getFloat (AttrID id, double& value)
 {
     if (const auto* stored = find<double> (id))
     {
         value = *stored;
-        return kResultTrue;
+        return Steinberg::kResultTrue;
     }
 
-    return kResultFalse;
+    return Steinberg::kResultFalse;
 }
 
-tresult PLUGIN_API HostAttributeList::setString (AttrID id, const Vst::TChar* string)
+Steinberg::tresult PLUGIN_API HostAttributeList::setString (AttrID id, const Steinberg::Vst::TChar* string)
 {
     if (id == nullptr || string == nullptr)
-        return kInvalidArgument;
+        return Steinberg::kInvalidArgument;
 
     values[id] = std::u16string (string);
-    return kResultTrue;
+    return Steinberg::kResultTrue;
 }
 
-tresult PLUGIN_API HostAttributeList::getString (AttrID id, Vst::TChar* string, uint32 sizeInBytes)
+Steinberg::tresult PLUGIN_API HostAttributeList::getString (AttrID id, Steinberg::Vst::TChar* string, Steinberg::uint32 sizeInBytes)
 {
     const auto* stored = find<std::u16string> (id);
-    const auto capacity = sizeInBytes / sizeof (Vst::TChar);
+    const auto capacity = sizeInBytes / sizeof (Steinberg::Vst::TChar);
 
     if (stored == nullptr || string == nullptr || capacity == 0)
-        return kResultFalse;
+        return Steinberg::kResultFalse;
 
     const auto count = std::min<size_t> (stored->size(), capacity - 1);
     std::copy_n (stored->begin(), count, string);
     string[count] = 0;
-    return kResultTrue;
+    return Steinberg::kResultTrue;
 }
 
-tresult PLUGIN_API HostAttributeList::setBinary (AttrID id, const void* data, uint32 sizeInBytes)
+Steinberg::tresult PLUGIN_API HostAttributeList::setBinary (AttrID id, const void* data, Steinberg::uint32 sizeInBytes)
 {
     if (id == nullptr || (data == nullptr && sizeInBytes > 0))
-        return kInvalidArgument;
+        return Steinberg::kInvalidArgument;
 
     const auto* bytes = static_cast<const char*> (data);
     values[id] = std::vector<char> (bytes, bytes + sizeInBytes);
-    return kResultTrue;
+    return Steinberg::kResultTrue;
 }
 
-tresult PLUGIN_API HostAttributeList::getBinary (AttrID id, const void*& data, uint32& sizeInBytes)
+Steinberg::tresult PLUGIN_API HostAttributeList::getBinary (AttrID id, const void*& data, Steinberg::uint32& sizeInBytes)
 {
     if (const auto* stored = find<std::vector<char>> (id))
     {
         data = stored->data();
-        sizeInBytes = static_cast<uint32> (stored->size());
-        return kResultTrue;
+        sizeInBytes = static_cast<Steinberg::uint32> (stored->size());
+        return Steinberg::kResultTrue;
     }
 
-    return kResultFalse;
+    return Steinberg::kResultFalse;
 }

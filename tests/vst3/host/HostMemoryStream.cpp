@@ -3,43 +3,39 @@
 #include <algorithm>
 #include <cstring>
 
-using namespace Steinberg;
-
 HostMemoryStream::HostMemoryStream (std::vector<uint8_t> initialContent)
     : data (std::move (initialContent))
 {
 }
 
-uint32 HostMemoryStream::countReferences()
+Steinberg::uint32 HostMemoryStream::countReferences()
 {
     const auto count = addRef() - 1;
     release();
     return count;
 }
 
-tresult PLUGIN_API HostMemoryStream::queryInterface (const TUID iid, void** obj)
+Steinberg::tresult PLUGIN_API HostMemoryStream::queryInterface (const Steinberg::TUID iid, void** obj)
 {
-    if (! offersSize && FUnknownPrivate::iidEqual (iid, ISizeableStream::iid))
+    if (! offersSize && Steinberg::FUnknownPrivate::iidEqual (iid, Steinberg::ISizeableStream::iid))
     {
         *obj = nullptr;
-        return kNoInterface;
+        return Steinberg::kNoInterface;
     }
 
     return Base::queryInterface (iid, obj);
 }
 
-tresult PLUGIN_API HostMemoryStream::read (void* buffer, int32 numBytes, int32* numBytesRead)
+Steinberg::tresult PLUGIN_API HostMemoryStream::read (void* buffer, Steinberg::int32 numBytes, Steinberg::int32* numBytesRead)
 {
-    ++numReads;
-
     if (numBytesRead != nullptr)
         *numBytesRead = 0;
 
-    if (failures.read || buffer == nullptr || numBytes < 0)
-        return kResultFalse;
+    if (buffer == nullptr || numBytes < 0)
+        return Steinberg::kResultFalse;
 
     const auto available = std::max<int64_t> (0, static_cast<int64_t> (data.size()) - position);
-    const auto count = static_cast<int32> (std::min<int64_t> (numBytes, available));
+    const auto count = static_cast<Steinberg::int32> (std::min<int64_t> (numBytes, available));
 
     if (count > 0)
         std::memcpy (buffer, data.data() + position, static_cast<size_t> (count));
@@ -49,10 +45,10 @@ tresult PLUGIN_API HostMemoryStream::read (void* buffer, int32 numBytes, int32* 
     if (numBytesRead != nullptr)
         *numBytesRead = count;
 
-    return kResultTrue;
+    return Steinberg::kResultTrue;
 }
 
-tresult PLUGIN_API HostMemoryStream::write (void* buffer, int32 numBytes, int32* numBytesWritten)
+Steinberg::tresult PLUGIN_API HostMemoryStream::write (void* buffer, Steinberg::int32 numBytes, Steinberg::int32* numBytesWritten)
 {
     ++numWrites;
 
@@ -62,7 +58,7 @@ tresult PLUGIN_API HostMemoryStream::write (void* buffer, int32 numBytes, int32*
     const auto end = static_cast<size_t> (position) + static_cast<size_t> (numBytes);
 
     if (failures.write || buffer == nullptr || numBytes < 0 || end > failures.capacity)
-        return kResultFalse;
+        return Steinberg::kResultFalse;
 
     if (end > data.size())
         data.resize (end);
@@ -73,13 +69,13 @@ tresult PLUGIN_API HostMemoryStream::write (void* buffer, int32 numBytes, int32*
     if (numBytesWritten != nullptr)
         *numBytesWritten = numBytes;
 
-    return kResultTrue;
+    return Steinberg::kResultTrue;
 }
 
-tresult PLUGIN_API HostMemoryStream::seek (int64 pos, int32 mode, int64* result)
+Steinberg::tresult PLUGIN_API HostMemoryStream::seek (Steinberg::int64 pos, Steinberg::int32 mode, Steinberg::int64* result)
 {
     if (failures.seek)
-        return kResultFalse;
+        return Steinberg::kResultFalse;
 
     const auto origin = mode == kIBSeekSet   ? 0
                         : mode == kIBSeekCur ? position
@@ -87,36 +83,36 @@ tresult PLUGIN_API HostMemoryStream::seek (int64 pos, int32 mode, int64* result)
                                              : -1;
 
     if (origin < 0 || origin + pos < 0)
-        return kInvalidArgument;
+        return Steinberg::kInvalidArgument;
 
     position = origin + pos;
 
     if (result != nullptr)
         *result = position;
 
-    return kResultTrue;
+    return Steinberg::kResultTrue;
 }
 
-tresult PLUGIN_API HostMemoryStream::tell (int64* pos)
+Steinberg::tresult PLUGIN_API HostMemoryStream::tell (Steinberg::int64* pos)
 {
     if (failures.tell || pos == nullptr)
-        return kResultFalse;
+        return Steinberg::kResultFalse;
 
     *pos = position;
-    return kResultTrue;
+    return Steinberg::kResultTrue;
 }
 
-tresult PLUGIN_API HostMemoryStream::getStreamSize (int64& size)
+Steinberg::tresult PLUGIN_API HostMemoryStream::getStreamSize (Steinberg::int64& size)
 {
-    size = static_cast<int64> (data.size());
-    return kResultTrue;
+    size = static_cast<Steinberg::int64> (data.size());
+    return Steinberg::kResultTrue;
 }
 
-tresult PLUGIN_API HostMemoryStream::setStreamSize (int64 size)
+Steinberg::tresult PLUGIN_API HostMemoryStream::setStreamSize (Steinberg::int64 size)
 {
     if (size < 0)
-        return kInvalidArgument;
+        return Steinberg::kInvalidArgument;
 
     data.resize (static_cast<size_t> (size));
-    return kResultTrue;
+    return Steinberg::kResultTrue;
 }

@@ -14,8 +14,8 @@
     memory with a position.
 
     Reads that run past the end deliver what is left and still succeed, as the
-    memory streams of the SDK and of most hosts do. Each operation can be
-    switched to fail, and the stream counts how often it was called.
+    memory streams of the SDK and of most hosts do. Writes, seeks and tells can
+    be switched to fail, and the stream counts its writes.
 */
 class HostMemoryStream : public Steinberg::U::Implements<Steinberg::U::Directly<Steinberg::IBStream, Steinberg::ISizeableStream>>
 {
@@ -31,7 +31,6 @@ public:
     /** Operations that answer with a failure instead of doing their work. */
     struct Failures
     {
-        bool read = false;
         bool write = false;
         bool seek = false;
         bool tell = false;
@@ -51,12 +50,8 @@ public:
     /** The bytes the stream holds. */
     const std::vector<uint8_t>& getData() const noexcept { return data; }
 
-    /** The position of the next read or write. */
-    int64_t getPosition() const noexcept { return position; }
-
-    /** How many calls of each operation the stream received. */
+    /** How many write calls the stream received. */
     int getNumWrites() const noexcept { return numWrites; }
-    int getNumReads() const noexcept { return numReads; }
 
     /** The number of references held on the stream, its creator's included. */
     Steinberg::uint32 countReferences();
@@ -76,5 +71,5 @@ private:
     //==============================================================================
     std::vector<uint8_t> data;
     int64_t position = 0;
-    int numWrites = 0, numReads = 0;
+    int numWrites = 0;
 };

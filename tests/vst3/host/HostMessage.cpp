@@ -1,7 +1,5 @@
 #include "HostMessage.h"
 
-using namespace Steinberg;
-
 HostMessage::HostMessage()
     : attributes (new HostAttributeList())
 {
@@ -12,17 +10,17 @@ HostMessage::~HostMessage()
     attributes->release();
 }
 
-FIDString PLUGIN_API HostMessage::getMessageID()
+Steinberg::FIDString PLUGIN_API HostMessage::getMessageID()
 {
     return messageId.c_str();
 }
 
-void PLUGIN_API HostMessage::setMessageID (FIDString id)
+void PLUGIN_API HostMessage::setMessageID (Steinberg::FIDString id)
 {
     messageId = id != nullptr ? id : "";
 }
 
-Vst::IAttributeList* PLUGIN_API HostMessage::getAttributes()
+Steinberg::Vst::IAttributeList* PLUGIN_API HostMessage::getAttributes()
 {
     return attributes;
 }

@@ -1,12 +1,10 @@
 #include "HostParameterChanges.h"
 
-using namespace Steinberg;
-
-HostParameterChanges::HostParameterChanges (std::initializer_list<std::pair<Vst::ParamID, Vst::ParamValue>> values)
+HostParameterChanges::HostParameterChanges (std::initializer_list<std::pair<Steinberg::Vst::ParamID, Steinberg::Vst::ParamValue>> values)
 {
     for (const auto& [id, value] : values)
     {
-        int32 queueIndex = 0, pointIndex = 0;
+        Steinberg::int32 queueIndex = 0, pointIndex = 0;
         addParameterData (id, queueIndex)->addPoint (0, value, pointIndex);
     }
 }
@@ -17,12 +15,12 @@ HostParameterChanges::~HostParameterChanges()
         queue->release();
 }
 
-int32 PLUGIN_API HostParameterChanges::getParameterCount()
+Steinberg::int32 PLUGIN_API HostParameterChanges::getParameterCount()
 {
-    return static_cast<int32> (queues.size());
+    return static_cast<Steinberg::int32> (queues.size());
 }
 
-Vst::IParamValueQueue* PLUGIN_API HostParameterChanges::getParameterData (int32 index)
+Steinberg::Vst::IParamValueQueue* PLUGIN_API HostParameterChanges::getParameterData (Steinberg::int32 index)
 {
     if (index < 0 || index >= getParameterCount())
         return nullptr;
@@ -30,13 +28,13 @@ Vst::IParamValueQueue* PLUGIN_API HostParameterChanges::getParameterData (int32 
     return queues[static_cast<size_t> (index)];
 }
 
-Vst::IParamValueQueue* PLUGIN_API HostParameterChanges::addParameterData (const Vst::ParamID& id, int32& index)
+Steinberg::Vst::IParamValueQueue* PLUGIN_API HostParameterChanges::addParameterData (const Steinberg::Vst::ParamID& id, Steinberg::int32& index)
 {
     for (size_t i = 0; i < queues.size(); ++i)
     {
         if (queues[i]->getParameterId() == id)
         {
-            index = static_cast<int32> (i);
+            index = static_cast<Steinberg::int32> (i);
             return queues[i];
         }
     }

@@ -10,8 +10,6 @@
 #include <string>
 #include <type_traits>
 
-using namespace Steinberg;
-
 namespace
 {
 void require (bool condition, const char* step)
@@ -21,25 +19,25 @@ void require (bool condition, const char* step)
 }
 
 template <typename Interface>
-IPtr<Interface> queryFrom (FUnknown* object)
+Steinberg::IPtr<Interface> queryFrom (Steinberg::FUnknown* object)
 {
     Interface* result = nullptr;
 
-    if (object == nullptr || object->queryInterface (Interface::iid, reinterpret_cast<void**> (&result)) != kResultOk)
+    if (object == nullptr || object->queryInterface (Interface::iid, reinterpret_cast<void**> (&result)) != Steinberg::kResultOk)
         return {};
 
-    return owned (result);
+    return Steinberg::owned (result);
 }
 
-bool findAudioModuleClass (IPluginFactory& factory, TUID classId)
+bool findAudioModuleClass (Steinberg::IPluginFactory& factory, Steinberg::TUID classId)
 {
-    for (int32 i = 0; i < factory.countClasses(); ++i)
+    for (Steinberg::int32 i = 0; i < factory.countClasses(); ++i)
     {
-        PClassInfo info {};
+        Steinberg::PClassInfo info {};
 
-        if (factory.getClassInfo (i, &info) == kResultOk && std::strcmp (info.category, kVstAudioEffectClass) == 0)
+        if (factory.getClassInfo (i, &info) == Steinberg::kResultOk && std::strcmp (info.category, kVstAudioEffectClass) == 0)
         {
-            std::memcpy (classId, info.cid, sizeof (TUID));
+            std::memcpy (classId, info.cid, sizeof (Steinberg::TUID));
             return true;
         }
     }
@@ -54,9 +52,9 @@ Sample** channelPointers (const std::vector<Sample*>& channels)
 }
 
 template <typename Sample>
-void setBuffers (Vst::AudioBusBuffers& bus, const std::vector<Sample*>& channels)
+void setBuffers (Steinberg::Vst::AudioBusBuffers& bus, const std::vector<Sample*>& channels)
 {
-    bus.numChannels = static_cast<int32> (channels.size());
+    bus.numChannels = static_cast<Steinberg::int32> (channels.size());
 
     if constexpr (std::is_same_v<Sample, float>)
         bus.channelBuffers32 = channelPointers (channels);
@@ -65,34 +63,34 @@ void setBuffers (Vst::AudioBusBuffers& bus, const std::vector<Sample*>& channels
 }
 }
 
-PluginInstance::PluginInstance (IPluginFactory& factory, HostApplication& host, Connection connection)
-    : handler (owned (new RecordingComponentHandler()))
+PluginInstance::PluginInstance (Steinberg::IPluginFactory& factory, HostApplication& host, Connection connection)
+    : handler (Steinberg::owned (new RecordingComponentHandler()))
 {
-    TUID componentId {};
+    Steinberg::TUID componentId {};
     require (findAudioModuleClass (factory, componentId), "an audio module class in the factory");
 
-    Vst::IComponent* newComponent = nullptr;
-    require (factory.createInstance (componentId, Vst::IComponent::iid, reinterpret_cast<void**> (&newComponent)) == kResultOk
+    Steinberg::Vst::IComponent* newComponent = nullptr;
+    require (factory.createInstance (componentId, Steinberg::Vst::IComponent::iid, reinterpret_cast<void**> (&newComponent)) == Steinberg::kResultOk
                  && newComponent != nullptr,
              "createInstance of the component");
-    component = owned (newComponent);
-    require (component->initialize (&host) == kResultOk, "component initialize");
+    component = Steinberg::owned (newComponent);
+    require (component->initialize (&host) == Steinberg::kResultOk, "component initialize");
 
-    TUID controllerId {};
-    require (component->getControllerClassId (controllerId) == kResultOk, "getControllerClassId");
+    Steinberg::TUID controllerId {};
+    require (component->getControllerClassId (controllerId) == Steinberg::kResultOk, "getControllerClassId");
 
-    Vst::IEditController* newController = nullptr;
-    require (factory.createInstance (controllerId, Vst::IEditController::iid, reinterpret_cast<void**> (&newController)) == kResultOk
+    Steinberg::Vst::IEditController* newController = nullptr;
+    require (factory.createInstance (controllerId, Steinberg::Vst::IEditController::iid, reinterpret_cast<void**> (&newController)) == Steinberg::kResultOk
                  && newController != nullptr,
              "createInstance of the controller");
-    controller = owned (newController);
-    require (controller->initialize (&host) == kResultOk, "controller initialize");
+    controller = Steinberg::owned (newController);
+    require (controller->initialize (&host) == Steinberg::kResultOk, "controller initialize");
 
-    audioProcessor = queryFrom<Vst::IAudioProcessor> (component);
+    audioProcessor = queryFrom<Steinberg::Vst::IAudioProcessor> (component);
     require (audioProcessor != nullptr, "IAudioProcessor of the component");
 
     connect (connection);
-    require (controller->setComponentHandler (handler) == kResultOk, "setComponentHandler");
+    require (controller->setComponentHandler (handler) == Steinberg::kResultOk, "setComponentHandler");
 }
 
 PluginInstance::~PluginInstance()
@@ -113,21 +111,21 @@ void PluginInstance::connect (Connection connection)
     if (connection == Connection::none)
         return;
 
-    componentConnection = queryFrom<Vst::IConnectionPoint> (component);
-    controllerConnection = queryFrom<Vst::IConnectionPoint> (controller);
+    componentConnection = queryFrom<Steinberg::Vst::IConnectionPoint> (component);
+    controllerConnection = queryFrom<Steinberg::Vst::IConnectionPoint> (controller);
     require (componentConnection != nullptr && controllerConnection != nullptr, "IConnectionPoint of both sides");
 
     if (connection == Connection::direct)
     {
-        require (componentConnection->connect (controllerConnection) == kResultOk, "component connect");
-        require (controllerConnection->connect (componentConnection) == kResultOk, "controller connect");
+        require (componentConnection->connect (controllerConnection) == Steinberg::kResultOk, "component connect");
+        require (controllerConnection->connect (componentConnection) == Steinberg::kResultOk, "controller connect");
     }
     else
     {
-        proxyToComponent = owned (new ConnectionProxy (*componentConnection));
-        proxyToController = owned (new ConnectionProxy (*controllerConnection));
-        require (componentConnection->connect (proxyToController) == kResultOk, "component connect");
-        require (controllerConnection->connect (proxyToComponent) == kResultOk, "controller connect");
+        proxyToComponent = Steinberg::owned (new ConnectionProxy (*componentConnection));
+        proxyToController = Steinberg::owned (new ConnectionProxy (*controllerConnection));
+        require (componentConnection->connect (proxyToController) == Steinberg::kResultOk, "component connect");
+        require (controllerConnection->connect (proxyToComponent) == Steinberg::kResultOk, "controller connect");
     }
 
     connected = true;
@@ -142,40 +140,40 @@ int PluginInstance::getNumProxiedMessages() const
 std::vector<uint8_t> PluginInstance::saveState() const
 {
     HostMemoryStream stream;
-    require (component->getState (&stream) == kResultOk, "getState");
+    require (component->getState (&stream) == Steinberg::kResultOk, "getState");
     return stream.getData();
 }
 
-tresult PluginInstance::restoreState (std::vector<uint8_t> bytes) const
+Steinberg::tresult PluginInstance::restoreState (std::vector<uint8_t> bytes) const
 {
     HostMemoryStream stream (std::move (bytes));
     return component->setState (&stream);
 }
 
-tresult PluginInstance::setParameters (std::initializer_list<std::pair<Vst::ParamID, Vst::ParamValue>> values) const
+Steinberg::tresult PluginInstance::setParameters (std::initializer_list<std::pair<Steinberg::Vst::ParamID, Steinberg::Vst::ParamValue>> values) const
 {
     HostParameterChanges changes (values);
-    Vst::ProcessData data;
+    Steinberg::Vst::ProcessData data;
     data.inputParameterChanges = &changes;
     return audioProcessor->process (data);
 }
 
-void PluginInstance::startProcessing (double sampleRate, int maxSamplesPerBlock, int numChannels, int32 symbolicSampleSize) const
+void PluginInstance::startProcessing (double sampleRate, int maxSamplesPerBlock, int numChannels, Steinberg::int32 symbolicSampleSize) const
 {
-    auto arrangement = numChannels == 1 ? Vst::SpeakerArr::kMono : Vst::SpeakerArr::kStereo;
-    require (audioProcessor->setBusArrangements (&arrangement, 1, &arrangement, 1) == kResultTrue, "setBusArrangements");
+    auto arrangement = numChannels == 1 ? Steinberg::Vst::SpeakerArr::kMono : Steinberg::Vst::SpeakerArr::kStereo;
+    require (audioProcessor->setBusArrangements (&arrangement, 1, &arrangement, 1) == Steinberg::kResultTrue, "setBusArrangements");
 
-    Vst::ProcessSetup setup { Vst::kRealtime, symbolicSampleSize, maxSamplesPerBlock, sampleRate };
-    require (audioProcessor->setupProcessing (setup) == kResultTrue, "setupProcessing");
+    Steinberg::Vst::ProcessSetup setup { Steinberg::Vst::kRealtime, symbolicSampleSize, maxSamplesPerBlock, sampleRate };
+    require (audioProcessor->setupProcessing (setup) == Steinberg::kResultTrue, "setupProcessing");
     activateOnly();
 }
 
 void PluginInstance::activateOnly() const
 {
-    for (const auto direction : { Vst::kInput, Vst::kOutput })
-        require (component->activateBus (Vst::kAudio, direction, 0, true) == kResultTrue, "activateBus");
+    for (const auto direction : { Steinberg::Vst::kInput, Steinberg::Vst::kOutput })
+        require (component->activateBus (Steinberg::Vst::kAudio, direction, 0, true) == Steinberg::kResultTrue, "activateBus");
 
-    require (component->setActive (true) == kResultOk, "setActive");
+    require (component->setActive (true) == Steinberg::kResultOk, "setActive");
     audioProcessor->setProcessing (true);
 }
 
@@ -186,18 +184,18 @@ void PluginInstance::stopProcessing() const
 }
 
 template <typename Sample>
-tresult PluginInstance::process (const std::vector<Sample*>& inputs,
-                                 const std::vector<Sample*>& outputs,
-                                 int numSamples,
-                                 Vst::IParameterChanges* changes) const
+Steinberg::tresult PluginInstance::process (const std::vector<Sample*>& inputs,
+                                            const std::vector<Sample*>& outputs,
+                                            int numSamples,
+                                            Steinberg::Vst::IParameterChanges* changes) const
 {
-    Vst::AudioBusBuffers inputBus, outputBus;
+    Steinberg::Vst::AudioBusBuffers inputBus, outputBus;
     setBuffers (inputBus, inputs);
     setBuffers (outputBus, outputs);
 
-    Vst::ProcessData data;
-    data.processMode = Vst::kRealtime;
-    data.symbolicSampleSize = std::is_same_v<Sample, float> ? Vst::kSample32 : Vst::kSample64;
+    Steinberg::Vst::ProcessData data;
+    data.processMode = Steinberg::Vst::kRealtime;
+    data.symbolicSampleSize = std::is_same_v<Sample, float> ? Steinberg::Vst::kSample32 : Steinberg::Vst::kSample64;
     data.numSamples = numSamples;
     data.numInputs = 1;
     data.numOutputs = 1;
@@ -207,5 +205,5 @@ tresult PluginInstance::process (const std::vector<Sample*>& inputs,
     return audioProcessor->process (data);
 }
 
-template tresult PluginInstance::process<float> (const std::vector<float*>&, const std::vector<float*>&, int, Vst::IParameterChanges*) const;
-template tresult PluginInstance::process<double> (const std::vector<double*>&, const std::vector<double*>&, int, Vst::IParameterChanges*) const;
+template Steinberg::tresult PluginInstance::process<float> (const std::vector<float*>&, const std::vector<float*>&, int, Steinberg::Vst::IParameterChanges*) const;
+template Steinberg::tresult PluginInstance::process<double> (const std::vector<double*>&, const std::vector<double*>&, int, Steinberg::Vst::IParameterChanges*) const;

@@ -2,8 +2,6 @@
 
 #include <dlfcn.h>
 
-using namespace Steinberg;
-
 namespace
 {
 using ModuleEntryFunction = bool (*) (void*);
@@ -41,7 +39,7 @@ void* PluginModule::findSymbol (const char* name) const
     return library != nullptr ? dlsym (library, name) : nullptr;
 }
 
-IPluginFactory* PluginModule::callGetPluginFactory() const
+Steinberg::IPluginFactory* PluginModule::callGetPluginFactory() const
 {
     if (auto* getPluginFactory = reinterpret_cast<GetFactoryProc> (findSymbol ("GetPluginFactory")))
         return getPluginFactory();
@@ -49,9 +47,9 @@ IPluginFactory* PluginModule::callGetPluginFactory() const
     return nullptr;
 }
 
-IPtr<IPluginFactory> PluginModule::getFactory() const
+Steinberg::IPtr<Steinberg::IPluginFactory> PluginModule::getFactory() const
 {
-    return owned (callGetPluginFactory());
+    return Steinberg::owned (callGetPluginFactory());
 }
 
 bool PluginModule::callModuleEntry() const

@@ -1,46 +1,35 @@
 #include "RecordingComponentHandler.h"
 
-using namespace Steinberg;
-
-std::vector<int32> RecordingComponentHandler::getRestartFlags() const
+std::vector<Steinberg::int32> RecordingComponentHandler::getRestartFlags() const
 {
     const std::scoped_lock scope { lock };
     return restartFlags;
-}
-
-std::vector<RecordingComponentHandler::Edit> RecordingComponentHandler::getEdits() const
-{
-    const std::scoped_lock scope { lock };
-    return edits;
 }
 
 void RecordingComponentHandler::clear()
 {
     const std::scoped_lock scope { lock };
     restartFlags.clear();
-    edits.clear();
 }
 
-tresult PLUGIN_API RecordingComponentHandler::beginEdit (Vst::ParamID)
+Steinberg::tresult PLUGIN_API RecordingComponentHandler::beginEdit (Steinberg::Vst::ParamID)
 {
-    return kResultTrue;
+    return Steinberg::kResultTrue;
 }
 
-tresult PLUGIN_API RecordingComponentHandler::performEdit (Vst::ParamID id, Vst::ParamValue valueNormalized)
+Steinberg::tresult PLUGIN_API RecordingComponentHandler::performEdit (Steinberg::Vst::ParamID, Steinberg::Vst::ParamValue)
 {
-    const std::scoped_lock scope { lock };
-    edits.push_back ({ id, valueNormalized });
-    return kResultTrue;
+    return Steinberg::kResultTrue;
 }
 
-tresult PLUGIN_API RecordingComponentHandler::endEdit (Vst::ParamID)
+Steinberg::tresult PLUGIN_API RecordingComponentHandler::endEdit (Steinberg::Vst::ParamID)
 {
-    return kResultTrue;
+    return Steinberg::kResultTrue;
 }
 
-tresult PLUGIN_API RecordingComponentHandler::restartComponent (int32 flags)
+Steinberg::tresult PLUGIN_API RecordingComponentHandler::restartComponent (Steinberg::int32 flags)
 {
     const std::scoped_lock scope { lock };
     restartFlags.push_back (flags);
-    return kResultTrue;
+    return Steinberg::kResultTrue;
 }

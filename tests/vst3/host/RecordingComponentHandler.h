@@ -8,24 +8,14 @@
 
 //==============================================================================
 /**
-    The host's component handler: it records every call that a controller
-    makes on it, so that tests can check what the host was told.
+    The host's component handler: it records the restartComponent calls that
+    a controller makes on it, so that tests can check what the host was told.
 */
 class RecordingComponentHandler : public Steinberg::U::Implements<Steinberg::U::Directly<Steinberg::Vst::IComponentHandler>>
 {
 public:
-    /** One performEdit call. */
-    struct Edit
-    {
-        Steinberg::Vst::ParamID id;
-        Steinberg::Vst::ParamValue value;
-    };
-
     /** The flags of every restartComponent call, oldest first. */
     std::vector<Steinberg::int32> getRestartFlags() const;
-
-    /** Every performEdit call, oldest first. */
-    std::vector<Edit> getEdits() const;
 
     /** Forgets every call recorded so far. */
     void clear();
@@ -39,5 +29,4 @@ private:
     // Controllers may call from their own message thread.
     mutable std::mutex lock;
     std::vector<Steinberg::int32> restartFlags;
-    std::vector<Edit> edits;
 };
