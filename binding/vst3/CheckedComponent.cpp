@@ -3,6 +3,8 @@
 #include "StateMemoryStream.h"
 #include "WriteCheckingStream.h"
 
+#include <pluginterfaces/vst/vstspeaker.h>
+
 #include <vector>
 
 namespace
@@ -64,6 +66,7 @@ CheckedComponent* CheckedComponent::wrap (Steinberg::FUnknown& frameworkComponen
         || front->connectionPoint == nullptr || front->contextRequirements == nullptr)
         return nullptr;
 
+    front->updateMainBusChannels();
     front->addRef();
     return front.get();
 }
@@ -107,6 +110,50 @@ Steinberg::tresult PLUGIN_API CheckedComponent::getState (Steinberg::IBStream* s
 }
 
 //==============================================================================
+void CheckedComponent::updateMainBusChannels()
+{
+    for (const auto direction : { Steinberg::Vst::kInput, Steinberg::Vst::kOutput })
+    {
+        Steinberg::Vst::SpeakerArrangement arrangement = 0;
+        const auto found = audioProcessor->getBusArrangement (direction, 0, arrangement) == Steinberg::kResultTrue;
+        buffers.setMainBusChannels (direction, found ? Steinberg::Vst::SpeakerArr::getChannelCount (arrangement) : 0);
+    }
+}
+
+Steinberg::tresult PLUGIN_API CheckedComponent::activateBus (Steinberg::Vst::MediaType type, Steinberg::Vst::BusDirection dir, Steinberg::int32 index, Steinberg::TBool state)
+{
+    const auto result = component->activateBus (type, dir, index, state);
+
+    if (type == Steinberg::Vst::kAudio && index == 0 && result == Steinberg::kResultTrue)
+        buffers.setMainBusActive (dir, state != 0);
+
+    updateMainBusChannels();
+    return result;
+}
+
+Steinberg::tresult PLUGIN_API CheckedComponent::setBusArrangements (Steinberg::Vst::SpeakerArrangement* inputs, Steinberg::int32 numIns, Steinberg::Vst::SpeakerArrangement* outputs, Steinberg::int32 numOuts)
+{
+    const auto result = audioProcessor->setBusArrangements (inputs, numIns, outputs, numOuts);
+    updateMainBusChannels();
+    return result;
+}
+
+Steinberg::tresult PLUGIN_API CheckedComponent::setupProcessing (Steinberg::Vst::ProcessSetup& setup)
+{
+    const auto result = audioProcessor->setupProcessing (setup);
+
+    if (result == Steinberg::kResultTrue)
+        buffers.setUp (setup);
+
+    return result;
+}
+
+Steinberg::tresult PLUGIN_API CheckedComponent::process (Steinberg::Vst::ProcessData& data)
+{
+    return buffers.process (data, *audioProcessor);
+}
+
+//==============================================================================
 Steinberg::tresult PLUGIN_API CheckedComponent::initialize (Steinberg::FUnknown* context) { return component->initialize (context); }
 Steinberg::tresult PLUGIN_API CheckedComponent::terminate() { return component->terminate(); }
 
@@ -115,16 +162,12 @@ Steinberg::tresult PLUGIN_API CheckedComponent::setIoMode (Steinberg::Vst::IoMod
 Steinberg::int32 PLUGIN_API CheckedComponent::getBusCount (Steinberg::Vst::MediaType type, Steinberg::Vst::BusDirection dir) { return component->getBusCount (type, dir); }
 Steinberg::tresult PLUGIN_API CheckedComponent::getBusInfo (Steinberg::Vst::MediaType type, Steinberg::Vst::BusDirection dir, Steinberg::int32 index, Steinberg::Vst::BusInfo& bus) { return component->getBusInfo (type, dir, index, bus); }
 Steinberg::tresult PLUGIN_API CheckedComponent::getRoutingInfo (Steinberg::Vst::RoutingInfo& inInfo, Steinberg::Vst::RoutingInfo& outInfo) { return component->getRoutingInfo (inInfo, outInfo); }
-Steinberg::tresult PLUGIN_API CheckedComponent::activateBus (Steinberg::Vst::MediaType type, Steinberg::Vst::BusDirection dir, Steinberg::int32 index, Steinberg::TBool state) { return component->activateBus (type, dir, index, state); }
 Steinberg::tresult PLUGIN_API CheckedComponent::setActive (Steinberg::TBool state) { return component->setActive (state); }
 
-Steinberg::tresult PLUGIN_API CheckedComponent::setBusArrangements (Steinberg::Vst::SpeakerArrangement* inputs, Steinberg::int32 numIns, Steinberg::Vst::SpeakerArrangement* outputs, Steinberg::int32 numOuts) { return audioProcessor->setBusArrangements (inputs, numIns, outputs, numOuts); }
 Steinberg::tresult PLUGIN_API CheckedComponent::getBusArrangement (Steinberg::Vst::BusDirection dir, Steinberg::int32 index, Steinberg::Vst::SpeakerArrangement& arr) { return audioProcessor->getBusArrangement (dir, index, arr); }
 Steinberg::tresult PLUGIN_API CheckedComponent::canProcessSampleSize (Steinberg::int32 symbolicSampleSize) { return audioProcessor->canProcessSampleSize (symbolicSampleSize); }
 Steinberg::uint32 PLUGIN_API CheckedComponent::getLatencySamples() { return audioProcessor->getLatencySamples(); }
-Steinberg::tresult PLUGIN_API CheckedComponent::setupProcessing (Steinberg::Vst::ProcessSetup& setup) { return audioProcessor->setupProcessing (setup); }
 Steinberg::tresult PLUGIN_API CheckedComponent::setProcessing (Steinberg::TBool state) { return audioProcessor->setProcessing (state); }
-Steinberg::tresult PLUGIN_API CheckedComponent::process (Steinberg::Vst::ProcessData& data) { return audioProcessor->process (data); }
 Steinberg::uint32 PLUGIN_API CheckedComponent::getTailSamples() { return audioProcessor->getTailSamples(); }
 
 Steinberg::int32 PLUGIN_API CheckedComponent::getUnitCount() { return unitInfo->getUnitCount(); }

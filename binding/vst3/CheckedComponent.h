@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HostBufferAdapter.h"
+
 #include <pluginterfaces/base/funknownimpl.h>
 #include <pluginterfaces/base/smartpointer.h>
 #include <pluginterfaces/vst/ivstaudioprocessor.h>
@@ -11,8 +13,9 @@
 /**
     The audio component that hosts receive: the framework's component behind a
     thin front that passes every call through, except that a stored state is
-    checked before the framework reads it and a state is only reported saved
-    when every byte of it reached the host's stream.
+    checked before the framework reads it, a state is only reported saved
+    when every byte of it reached the host's stream, and audio buffers that
+    do not match the buses in force are fitted to them (HostBufferAdapter).
 
     Interfaces the front does not implement itself (the framework's private
     processor interface among them) are answered by the framework's component.
@@ -56,12 +59,17 @@ public:
     Steinberg::tresult PLUGIN_API getState (Steinberg::IBStream* state) override;
 
     // IAudioProcessor
+    /** Passes the request on and notes the arrangement now in force, which
+        the framework changes even when it refuses the request.
+    */
     Steinberg::tresult PLUGIN_API setBusArrangements (Steinberg::Vst::SpeakerArrangement* inputs, Steinberg::int32 numIns, Steinberg::Vst::SpeakerArrangement* outputs, Steinberg::int32 numOuts) override;
     Steinberg::tresult PLUGIN_API getBusArrangement (Steinberg::Vst::BusDirection dir, Steinberg::int32 index, Steinberg::Vst::SpeakerArrangement& arr) override;
     Steinberg::tresult PLUGIN_API canProcessSampleSize (Steinberg::int32 symbolicSampleSize) override;
     Steinberg::uint32 PLUGIN_API getLatencySamples() override;
     Steinberg::tresult PLUGIN_API setupProcessing (Steinberg::Vst::ProcessSetup& setup) override;
     Steinberg::tresult PLUGIN_API setProcessing (Steinberg::TBool state) override;
+
+    /** Processes the block on buffers that match the buses in force. */
     Steinberg::tresult PLUGIN_API process (Steinberg::Vst::ProcessData& data) override;
     Steinberg::uint32 PLUGIN_API getTailSamples() override;
 
@@ -91,10 +99,13 @@ private:
     //==============================================================================
     CheckedComponent() = default;
 
+    void updateMainBusChannels();
+
     Steinberg::IPtr<Steinberg::FUnknown> inner;
     Steinberg::IPtr<Steinberg::Vst::IComponent> component;
     Steinberg::IPtr<Steinberg::Vst::IAudioProcessor> audioProcessor;
     Steinberg::IPtr<Steinberg::Vst::IUnitInfo> unitInfo;
     Steinberg::IPtr<Steinberg::Vst::IConnectionPoint> connectionPoint;
     Steinberg::IPtr<Steinberg::Vst::IProcessContextRequirements> contextRequirements;
+    HostBufferAdapter buffers;
 };
