@@ -10,8 +10,9 @@ orvaneJobs=${ORVANE_JOBS:-$(nproc)}
 # reaches this machine only.
 orvaneTestWebsite="http://127.0.0.1:38517"
 
+# orvaneJuceDir [--tests]: runs tools/setup.sh with the arguments given.
 orvaneJuceDir() {
-    bash "$orvaneRoot/tools/setup.sh" | tail -n 1
+    bash "$orvaneRoot/tools/setup.sh" "$@" | tail -n 1
 }
 
 # orvaneConfigureAndBuild <build folder> <cmake arguments...>

@@ -5,6 +5,10 @@
 # applied) into a cache outside the repository. Prints nothing but progress on
 # stderr; the last line on stdout is the JUCE tree's path.
 #
+#   tools/setup.sh           installs what the build and the test suites need
+#   tools/setup.sh --tests   also installs Ardour, the real host that the test
+#                            command drives (tools/test.sh passes --tests)
+#
 # Environment:
 #   ORVANE_CACHE_DIR    where the JUCE tree is kept (default ~/.cache/orvane)
 #   ORVANE_JUCE_DIR     use this JUCE tree instead of fetching one
@@ -26,6 +30,8 @@ packages=(
     clang libclang-rt-14-dev
     xvfb xauth python3 fonts-noto-cjk fonts-inter
 )
+# Only the test command needs these: a build does not need a DAW.
+testPackages=(ardour)
 # shellcheck disable=SC2206
 packages+=(${ORVANE_SETUP_EXTRA:-})
 
@@ -85,6 +91,9 @@ fetchJuce() {
 }
 
 main() {
+    if [ "${1:-}" = --tests ]; then
+        packages+=("${testPackages[@]}")
+    fi
     installMissingPackages
     if [ -n "${ORVANE_JUCE_DIR:-}" ]; then
         printf '%s\n' "$ORVANE_JUCE_DIR"

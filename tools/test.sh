@@ -8,7 +8,7 @@
 #   ORVANE_FUZZ=0       skip the fuzz build
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-juceDir=$(orvaneJuceDir)
+juceDir=$(orvaneJuceDir --tests)
 buildDir="$orvaneRoot/build/test"
 failed=0
 
