@@ -21,4 +21,4 @@ ASAN_OPTIONS="detect_leaks=0" orvaneConfigureAndBuild "$buildDir" \
     "-DCMAKE_C_FLAGS=$flags" \
     "-DCMAKE_CXX_FLAGS=$flags"
 
-ctest --test-dir "$buildDir" --output-on-failure --timeout 1800
+orvaneIsolated ctest --test-dir "$buildDir" --output-on-failure --timeout 1800

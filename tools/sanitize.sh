@@ -35,6 +35,6 @@ ASAN_OPTIONS="detect_leaks=0" orvaneConfigureAndBuild "$buildDir" \
     "-DCMAKE_SHARED_LINKER_FLAGS=$flags" \
     "-DCMAKE_MODULE_LINKER_FLAGS=$flags"
 
-xvfb-run -a -s "-screen 0 1280x1024x24" \
+orvaneIsolated xvfb-run -a -s "-screen 0 1280x1024x24" \
     ctest --test-dir "$buildDir" --output-on-failure --parallel "$orvaneJobs" --timeout 900 \
         --label-exclude benchmark

@@ -24,7 +24,7 @@ packages=(
     libcurl4-openssl-dev libpng-dev libjpeg-dev zlib1g-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
-    xvfb xauth python3 fonts-noto-cjk fonts-inter
+    xvfb xauth iproute2 python3 fonts-noto-cjk fonts-inter
 )
 # shellcheck disable=SC2206
 packages+=(${ORVANE_SETUP_EXTRA:-})

@@ -27,7 +27,7 @@ orvaneConfigureAndBuild "$buildDir" \
     "-DORVANE_JUCE_DIR=$juceDir" \
     "-DORVANE_WEBSITE=$orvaneTestWebsite"
 
-xvfb-run -a -s "-screen 0 1280x1024x24" \
+orvaneIsolated xvfb-run -a -s "-screen 0 1280x1024x24" \
     ctest --test-dir "$buildDir" --output-on-failure --parallel "$orvaneJobs" --timeout 600 || failed=1
 
 exit $failed
