@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (AddressSanitizer and
 # UndefinedBehaviorSanitizer) in a build of its own and runs each for a
-# bounded time through CTest.
+# bounded time through CTest, in a network namespace of its own.
 #   ORVANE_FUZZ_SECONDS   seconds per target (default 60)
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the test suite with sanitizers in a build of its own (Debug, so the
-# framework's assertions are live too) and runs it under Xvfb.
+# framework's assertions are live too) and runs it under Xvfb, in a network
+# namespace of its own.
 #   tools/sanitize.sh address   AddressSanitizer with UndefinedBehaviorSanitizer
 #   tools/sanitize.sh thread    ThreadSanitizer
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything the tests need and runs every test through CTest: the
 # sanitizer suites and the bounded fuzz runs first (each in a build of its
-# own), then the main suite, whose CTest summary closes the output.
+# own), then the main suite, whose CTest summary closes the output. Each CTest
+# run has a network namespace of its own (orvaneIsolated in common.sh).
 #
 # Environment:
 #   ORVANE_SANITIZE=0   skip the sanitizer builds
