@@ -6,6 +6,11 @@
 #include <algorithm>
 #include <cmath>
 
+#if JUCE_LINUX || JUCE_BSD
+    #include <pthread.h>
+    #include <signal.h>
+#endif
+
 namespace
 {
 constexpr const char* stateTag = "MYPLUGINSETTINGS";
@@ -32,6 +37,24 @@ constexpr const char* updatePagePath = "/orvane_update.php?v=";
 constexpr int updateConnectionTimeoutMs = 3000;
 constexpr int updateMaxRedirects = 5;
 constexpr int newerVersionStatus = 202;
+
+/** Makes a write on a broken connection from this thread fail with EPIPE
+    instead of ending the host's process.
+
+    The framework's URL client on Linux, libcurl, is told not to ignore SIGPIPE
+    (CURLOPT_NOSIGNAL), and its TLS library can still write to a connection
+    that the site has closed. The signal of such a write goes to the writing
+    thread: blocked there, it stays pending until the thread ends.
+*/
+void blockBrokenPipeSignalOnThisThread()
+{
+#if JUCE_LINUX || JUCE_BSD
+    sigset_t brokenPipe;
+    sigemptyset (&brokenPipe);
+    sigaddset (&brokenPipe, SIGPIPE);
+    pthread_sigmask (SIG_BLOCK, &brokenPipe, nullptr);
+#endif
+}
 
 bool isOn (const juce::AudioProcessorParameter& parameter) noexcept
 {
@@ -417,6 +440,8 @@ void OrvaneAudioProcessor::startBackgroundThreads()
 
 void OrvaneAudioProcessor::runUpdateCheck()
 {
+    blockBrokenPipeSignalOnThisThread();
+
     const juce::String version (JucePlugin_VersionString);
     juce::StringPairArray responseHeaders;
     int statusCode = 0;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (AddressSanitizer and
 # UndefinedBehaviorSanitizer) in a build of its own and runs each for a
-# bounded time through CTest.
+# bounded time through CTest, in a network namespace of its own.
 #   ORVANE_FUZZ_SECONDS   seconds per target (default 60)
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
@@ -21,4 +21,4 @@ ASAN_OPTIONS="detect_leaks=0" orvaneConfigureAndBuild "$buildDir" \
     "-DCMAKE_C_FLAGS=$flags" \
     "-DCMAKE_CXX_FLAGS=$flags"
 
-ctest --test-dir "$buildDir" --output-on-failure --timeout 1800
+orvaneIsolated ctest --test-dir "$buildDir" --output-on-failure --timeout 1800

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the test suite with sanitizers in a build of its own (Debug, so the
-# framework's assertions are live too) and runs it under Xvfb.
+# framework's assertions are live too) and runs it under Xvfb, in a network
+# namespace of its own.
 #   tools/sanitize.sh address   AddressSanitizer with UndefinedBehaviorSanitizer
 #   tools/sanitize.sh thread    ThreadSanitizer
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
@@ -35,6 +36,6 @@ ASAN_OPTIONS="detect_leaks=0" orvaneConfigureAndBuild "$buildDir" \
     "-DCMAKE_SHARED_LINKER_FLAGS=$flags" \
     "-DCMAKE_MODULE_LINKER_FLAGS=$flags"
 
-xvfb-run -a -s "-screen 0 1280x1024x24" \
+orvaneIsolated xvfb-run -a -s "-screen 0 1280x1024x24" \
     ctest --test-dir "$buildDir" --output-on-failure --parallel "$orvaneJobs" --timeout 900 \
         --label-exclude benchmark

@@ -28,7 +28,7 @@ packages=(
     libcurl4-openssl-dev libpng-dev libjpeg-dev zlib1g-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
-    xvfb xauth python3 fonts-noto-cjk fonts-inter
+    xvfb xauth iproute2 python3 fonts-noto-cjk fonts-inter
 )
 # Only the test command needs these: a build does not need a DAW.
 testPackages=(ardour)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything the tests need and runs every test through CTest: the
 # sanitizer suites and the bounded fuzz runs first (each in a build of its
-# own), then the main suite, whose CTest summary closes the output.
+# own), then the main suite, whose CTest summary closes the output. Each CTest
+# run has a network namespace of its own (orvaneIsolated in common.sh).
 #
 # Environment:
 #   ORVANE_SANITIZE=0   skip the sanitizer builds
@@ -27,7 +28,7 @@ orvaneConfigureAndBuild "$buildDir" \
     "-DORVANE_JUCE_DIR=$juceDir" \
     "-DORVANE_WEBSITE=$orvaneTestWebsite"
 
-xvfb-run -a -s "-screen 0 1280x1024x24" \
+orvaneIsolated xvfb-run -a -s "-screen 0 1280x1024x24" \
     ctest --test-dir "$buildDir" --output-on-failure --parallel "$orvaneJobs" --timeout 600 || failed=1
 
 exit $failed

@@ -12,6 +12,11 @@
 #include <atomic>
 #include <memory>
 
+#if JUCE_LINUX || JUCE_BSD
+    #include <pthread.h>
+    #include <signal.h>
+#endif
+
 namespace
 {
 constexpr const char* updateTarget = "/orvane_update.php?v=2.5.5";
@@ -239,3 +244,29 @@ TEST (UpdateCheck, ASecondStartStartsNothing)
     EXPECT_FALSE (processor.updateThread.joinable());
     EXPECT_EQ (server.getRequests().size(), 1u);
 }
+
+#if JUCE_LINUX || JUCE_BSD
+TEST (UpdateCheck, ABrokenPipeOnItsThreadLeavesTheHostRunning)
+{
+    std::atomic<bool> brokenPipeRaised { false };
+
+    auto reply = LoopbackUpdateServer::status (202);
+    reply.beforeAnswering = [&]
+    { waitUntil ([&]
+                 { return brokenPipeRaised.load(); }); };
+
+    LoopbackUpdateServer server (always (reply));
+    ASSERT_TRUE (server.isListening());
+
+    OrvaneAudioProcessor processor;
+    ASSERT_TRUE (server.waitForRequests (1));
+
+    // A write on a closed connection raises SIGPIPE in the writing thread, as
+    // this does; where the thread lets it through, it ends the process.
+    ASSERT_EQ (pthread_kill (processor.updateThread.native_handle(), SIGPIPE), 0);
+    brokenPipeRaised = true;
+
+    waitForUpdateCheck (processor);
+    EXPECT_TRUE (processor.updateAvailable.load());
+}
+#endif

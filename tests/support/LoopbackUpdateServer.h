@@ -19,7 +19,8 @@
     Every processor of every test process asks this port, so the tests that
     serve it hold the CTest resource lock "updatePort" and run alone: only one
     of them listens at a time, and no other test's processor asks it
-    meanwhile.
+    meanwhile. The test scripts give each CTest run a loopback of its own, so
+    another run's processes never ask it either.
 */
 class LoopbackUpdateServer
 {
