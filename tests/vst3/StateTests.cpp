@@ -1,4 +1,5 @@
 #include "HostMemoryStream.h"
+#include "InstanceSettings.h"
 #include "InstanceTest.h"
 #include "StateBytes.h"
 
@@ -10,43 +11,9 @@ namespace
 {
 constexpr Steinberg::Vst::ParamID bypassId = 5;
 
-/** What an instance holds, as its saved state shows it. */
-struct Settings
-{
-    vst3test::ParameterTexts parameters;
-    bool bypassed = false;
-
-    bool operator== (const Settings& other) const
-    {
-        return parameters == other.parameters && bypassed == other.bypassed;
-    }
-};
-
-std::ostream& operator<< (std::ostream& out, const Settings& settings)
-{
-    const auto& p = settings.parameters;
-    return out << "{ " << p.enable << ' ' << p.level << ' ' << p.bassOff << ' ' << p.bassOn << ' ' << p.boost
-               << (settings.bypassed ? " bypassed }" : " active }");
-}
-
-Settings settingsOf (const PluginInstance& instance)
-{
-    const auto state = vst3test::readSavedState (instance.saveState());
-
-    if (! state.has_value())
-    {
-        ADD_FAILURE() << "the saved state does not have the bank layout";
-        return {};
-    }
-
-    return { state->parameters, state->headerBypass != 0 };
-}
-
-/** Values that differ from every default, as another instance saved them. */
-vst3test::ParameterTexts savedValues()
-{
-    return { "0", "0.25", "1", "0", "1" };
-}
+using vst3test::InstanceSettings;
+using vst3test::savedValues;
+using vst3test::settingsOf;
 
 vst3test::Bytes blobAndPrivateData (const vst3test::ParameterTexts& values, bool bypassed)
 {
@@ -81,26 +48,12 @@ vst3test::Bytes withoutHeader (vst3test::Bytes bytes)
     return bytes;
 }
 
-void appendLittleEndian64 (vst3test::Bytes& bytes, uint64_t value)
-{
-    for (int i = 0; i < 8; ++i)
-        bytes.push_back (uint8_t (value >> (8 * i)));
-}
-
 void appendText (vst3test::Bytes& bytes, std::string_view text)
 {
     bytes.insert (bytes.end(), text.begin(), text.end());
 }
 
-/** Private data whose tree is the given bytes and whose length field says length. */
-vst3test::Bytes privateDataAround (const vst3test::Bytes& tree, uint64_t length)
-{
-    vst3test::Bytes bytes (8, 0);
-    bytes.insert (bytes.end(), tree.begin(), tree.end());
-    appendLittleEndian64 (bytes, length);
-    appendText (bytes, "JUCEPrivateData");
-    return bytes;
-}
+using vst3test::privateDataAround;
 }
 
 //==============================================================================
@@ -277,8 +230,8 @@ TEST_P (RestoreTest, RestoresWhatTheStoredFormCarries)
     EXPECT_EQ (instance->getComponent().setState (&stream), testCase.expectedResult);
     EXPECT_EQ (stream.countReferences(), 1u);
 
-    const Settings expected { testCase.restoresParameters ? savedValues() : vst3test::ParameterTexts {},
-                              testCase.bypassAfter.value_or (testCase.initialBypass) };
+    const InstanceSettings expected { testCase.restoresParameters ? savedValues() : vst3test::ParameterTexts {},
+                                      testCase.bypassAfter.value_or (testCase.initialBypass) };
     EXPECT_EQ (settingsOf (*instance), expected);
 }
 
@@ -459,7 +412,7 @@ protected:
     }
 
     std::unique_ptr<PluginInstance> instance;
-    Settings before;
+    InstanceSettings before;
 };
 
 TEST_F (DamagedStateTest, NoProperPrefixOfAStateChangesAnything)
