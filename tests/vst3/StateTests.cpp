@@ -54,6 +54,32 @@ void appendText (vst3test::Bytes& bytes, std::string_view text)
 }
 
 using vst3test::privateDataAround;
+
+/** A bank of two 'FxCk' programs, the first holding two parameter values
+    and the second none, so the second starts beyond the space that the
+    smallest records of both would take.
+*/
+vst3test::Bytes bankOfTwoPrograms()
+{
+    auto bytes = vst3test::programBankHeader (2);
+    const auto first = vst3test::programRecord (vst3test::fourCC ("FxCk"), 2);
+    bytes.insert (bytes.end(), first.begin(), first.end());
+    bytes.insert (bytes.end(), 2 * sizeof (float), 0x3f);
+    const auto second = vst3test::programRecord (vst3test::fourCC ("FxCk"), 0);
+    bytes.insert (bytes.end(), second.begin(), second.end());
+    return bytes;
+}
+
+/** A bank of one 'FPCh' program holding a chunk of four bytes. */
+vst3test::Bytes bankOfAProgramChunk()
+{
+    auto bytes = vst3test::programBankHeader (1);
+    const auto record = vst3test::programRecord (vst3test::fourCC ("FPCh"), 0);
+    bytes.insert (bytes.end(), record.begin(), record.end());
+    vst3test::appendBigEndian (bytes, 4);
+    bytes.insert (bytes.end(), 4, 0x3f);
+    return bytes;
+}
 }
 
 //==============================================================================
@@ -415,12 +441,26 @@ protected:
     InstanceSettings before;
 };
 
-TEST_F (DamagedStateTest, NoProperPrefixOfAStateChangesAnything)
+// A proper prefix cuts off a field of the bank, a program record, or a chunk
+// that its size names: the SDK's reader would take bytes the stream never
+// delivered. The empty prefix is no state at all.
+TEST_F (DamagedStateTest, EveryProperPrefixOfABankIsRefused)
 {
-    const auto state = vst3test::componentState (savedValues(), false);
+    const std::pair<const char*, vst3test::Bytes> banks[] {
+        { "chunk bank", vst3test::componentState (savedValues(), false) },
+        { "bank of programs", bankOfTwoPrograms() },
+        { "bank of a program chunk", bankOfAProgramChunk() }
+    };
 
-    for (size_t length = 0; length < state.size(); ++length)
-        expectRefusedWithoutChange (vst3test::Bytes (state.begin(), state.begin() + long (length)), "prefix of " + std::to_string (length));
+    for (const auto& [what, bank] : banks)
+    {
+        for (size_t length = 0; length < bank.size(); ++length)
+        {
+            HostMemoryStream stream (vst3test::Bytes (bank.begin(), bank.begin() + long (length)));
+            EXPECT_EQ (instance->getComponent().setState (&stream), Steinberg::kResultFalse) << what << " cut to " << length;
+            EXPECT_EQ (settingsOf (*instance), before) << what << " cut to " << length;
+        }
+    }
 }
 
 TEST_F (DamagedStateTest, RandomBytesChangeNothing)
