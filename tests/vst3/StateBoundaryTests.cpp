@@ -20,6 +20,11 @@ using vst3test::fourCC;
 constexpr Steinberg::Vst::ParamID levelId = 1;
 constexpr Steinberg::Vst::ParamID bypassId = 5;
 
+// Private data ends in the tree's 8-byte length and the 15-byte identifier,
+// and has 8 bytes of padding in front of the tree.
+constexpr size_t lengthAndIdentifierBytes = 23;
+constexpr size_t paddingBytes = 8;
+
 /** What setState answers and what it changes. A state whose private tree is
     read switches the bypass off: every tree here holds Bypass false or no
     Bypass at all, and the instance starts bypassed.
@@ -101,10 +106,8 @@ vst3test::BankLayout ownBank (const Bytes& trailer = activeTrailer())
 */
 Bytes withOverlongTreeLength (const Bytes& stateBefore)
 {
-    constexpr size_t trailerBytes = 23;
-    constexpr size_t paddingBytes = 8;
-    const auto blockSize = stateBefore.size() + trailerBytes;
-    return joined ({ stateBefore, vst3test::privateDataAround ({}, blockSize - trailerBytes - paddingBytes + 1, 0) });
+    const auto roomForTheTree = stateBefore.size() - paddingBytes;
+    return joined ({ stateBefore, vst3test::privateDataAround ({}, roomForTheTree + 1, 0) });
 }
 
 //==============================================================================
@@ -123,14 +126,6 @@ Bytes programBank (int32_t declaredPrograms, int32_t currentProgram, int numReco
 Bytes oneProgram (uint32_t kind, uint32_t numParameters, const Bytes& rest)
 {
     return joined ({ vst3test::programBankHeader (1), vst3test::programRecord (kind, numParameters), rest });
-}
-
-/** A bank of one 'FPCh' program whose chunk size names the given count and
-    whose last bytes are the private data.
-*/
-Bytes chunkProgram (uint32_t declaredChunkSize)
-{
-    return oneProgram (fourCC ("FPCh"), 0, joined ({ bigEndian (declaredChunkSize), activeTrailer() }));
 }
 
 //==============================================================================
@@ -178,10 +173,27 @@ Bytes arraysNested (int levels)
     return treeWithValue (value);
 }
 
+/** A tree of 128 bytes ending in the given bytes. The byte after it, the
+    first of its length field, is then 0x80: no UTF-8 on its own, and the top
+    byte of the most negative int. A reader that went past the tree's end
+    would take it in.
+*/
+Bytes treeOf128BytesEndingIn (const Bytes& ending)
+{
+    constexpr size_t treeSize = 0x80;
+    return joined ({ text (std::string (treeSize - 1 - ending.size(), 't')), ending });
+}
+
 // The check allows trees and arrays to nest this many levels below the root.
 constexpr int nestingLimit = 16;
 
 //==============================================================================
+// The check follows the SDK's reader of VST2 banks to learn which block the
+// framework restores: the chunk of a chunk bank, nothing for a program bank
+// that reads completely, and the whole state for one that the reader gives
+// up. Where that matters, a state ends in private data whose tree length
+// runs into the padding: it is harmless unless the whole state is restored,
+// and refused then.
 std::vector<BoundaryCase> bankCases()
 {
     const auto ownChunkSize = uint32_t (ownBank().chunk.size());
@@ -190,14 +202,14 @@ std::vector<BoundaryCase> bankCases()
     {
         auto layout = ownBank();
         layout.declaredChunkSize = size;
-        return layout;
+        return vst3test::bank (layout);
     };
 
-    const auto withFormatVersion = [] (uint32_t version)
+    const auto beforeAnOverlongTree = [] (const std::function<void (vst3test::BankLayout&)>& change)
     {
         auto layout = ownBank();
-        layout.formatVersion = version;
-        return vst3test::bank (layout);
+        change (layout);
+        return withOverlongTreeLength (vst3test::bank (layout));
     };
 
     return {
@@ -207,23 +219,26 @@ std::vector<BoundaryCase> bankCases()
         { "StateOfFourBytes", []
           { return Bytes { 'a', 'b', 'c', 'd' }; },
           Outcome::changesNothing },
-        { "ChunkSizeExactlyTheBytesThatRemain", []
-          { return vst3test::bank (ownBank()); },
+        { "ChunkSizeExactlyTheBytesThatRemain", [=]
+          { return declaringChunkSize (ownChunkSize); },
           Outcome::restoresValuesAndSwitchesBypassOff },
         { "ChunkSizeOneMoreThanTheBytesThatRemain", [=]
-          { return vst3test::bank (declaringChunkSize (ownChunkSize + 1)); },
+          { return declaringChunkSize (ownChunkSize + 1); },
           Outcome::refused },
         // The chunk loses the last byte of the identifier, so the processor gets all of it.
         { "ChunkSizeOneLessThanTheBytesThatRemain", [=]
-          { return vst3test::bank (declaringChunkSize (ownChunkSize - 1)); },
+          { return declaringChunkSize (ownChunkSize - 1); },
           Outcome::restoresValues },
-        // The SDK's reader gives a chunk of size 0 up, and the framework reads
-        // the whole state, whose trailer is then the one that counts.
-        { "ChunkSizeZeroBeforeAnOverlongTree", []
-          {
-              vst3test::BankLayout layout;
-              layout.declaredChunkSize = 0;
-              return withOverlongTreeLength (vst3test::bank (layout)); },
+        { "ChunkBeforeAnOverlongTree", [=]
+          { return beforeAnOverlongTree ([] (auto&) {}); },
+          Outcome::restoresValuesAndSwitchesBypassOff },
+        { "ChunkOfOneByteBeforeAnOverlongTree", [=]
+          { return beforeAnOverlongTree ([] (auto& layout)
+                                         { layout.chunk = { 0x00 }; }); },
+          Outcome::changesNothing },
+        { "ChunkSizeZeroBeforeAnOverlongTree", [=]
+          { return beforeAnOverlongTree ([] (auto& layout)
+                                         { layout.declaredChunkSize = 0; }); },
           Outcome::refused },
         { "ChunkOf23BytesEndingInTheIdentifier", []
           {
@@ -231,35 +246,47 @@ std::vector<BoundaryCase> bankCases()
               layout.chunk = vst3test::privateDataAround ({}, 0, 0);
               return vst3test::bank (layout); },
           Outcome::refused },
-        // Only the chunk is restored, so what follows it is not checked.
-        { "OverlongTreeAfterTheChunk", []
-          { return withOverlongTreeLength (vst3test::bank (ownBank ({}))); },
-          Outcome::restoresValues },
-        { "ChunkBankNamingNoPrograms", []
-          {
-              auto layout = ownBank();
-              layout.numPrograms = 0;
-              return vst3test::bank (layout); },
+        { "ChunkBankNamingNoProgramsBeforeAnOverlongTree", [=]
+          { return beforeAnOverlongTree ([] (auto& layout)
+                                         { layout.numPrograms = 0; }); },
           Outcome::restoresValuesAndSwitchesBypassOff },
-        { "FormatVersionOne", [=]
-          { return withFormatVersion (1); },
+        { "FormatVersionOneBeforeAnOverlongTree", [=]
+          { return beforeAnOverlongTree ([] (auto& layout)
+                                         { layout.formatVersion = 1; }); },
           Outcome::restoresValuesAndSwitchesBypassOff },
-        { "FormatVersionZeroWithoutReservedBytes", [=]
-          { return withFormatVersion (0); },
+        // Below version 1 the bank has no current program and no reserved bytes.
+        { "FormatVersionZeroBeforeAnOverlongTree", [=]
+          { return beforeAnOverlongTree ([] (auto& layout)
+                                         { layout.formatVersion = 0; }); },
           Outcome::restoresValuesAndSwitchesBypassOff },
-        { "FormatVersionMinusOneWithoutReservedBytes", [=]
-          { return withFormatVersion (0xffffffff); },
+        { "FormatVersionMinusOneBeforeAnOverlongTree", [=]
+          { return beforeAnOverlongTree ([] (auto& layout)
+                                         { layout.formatVersion = 0xffffffff; }); },
           Outcome::restoresValuesAndSwitchesBypassOff },
+        { "BankWithoutHeaderBeforeAnOverlongTree", [=]
+          { return beforeAnOverlongTree ([] (auto& layout)
+                                         { layout.withHeader = false; }); },
+          Outcome::restoresValuesAndSwitchesBypassOff },
+        { "BankOfAnotherMagicBeforeAnOverlongTree", [=]
+          { return beforeAnOverlongTree ([] (auto& layout)
+                                         { layout.magic = fourCC ("ccnK"); }); },
+          Outcome::refused },
+        { "BankOfAnotherKindBeforeAnOverlongTree", [=]
+          { return beforeAnOverlongTree ([] (auto& layout)
+                                         { layout.kind = fourCC ("FBCk"); }); },
+          Outcome::refused },
     };
 }
 
-// Program banks end in private data, which counts only when the SDK's reader
-// gives the bank up and the framework reads the whole state instead. The
-// smallest program record is 56 bytes.
+// A program bank that the SDK's reader gives up is read whole by the
+// framework, and its private data then counts. The smallest program record
+// is 56 bytes.
 std::vector<BoundaryCase> programBankCases()
 {
     constexpr size_t smallestRecord = 56;
     const auto trailerSize = activeTrailer().size();
+    // The overlong tree is private data without padding or tree.
+    const auto overlongTreeSize = lengthAndIdentifierBytes;
 
     // Two records, then zeros and the private data up to the given size: no record.
     const auto twoRecordsAndRestOf = [=] (int32_t declaredPrograms, size_t restSize)
@@ -267,9 +294,29 @@ std::vector<BoundaryCase> programBankCases()
         return programBank (declaredPrograms, 0, 2, joined ({ zeros (restSize - trailerSize), activeTrailer() }));
     };
 
+    // An 'FxCk' program followed by the given zeros and the overlong tree:
+    // with one zero, those are 24 bytes or six parameter values.
+    const auto parameterValuesToTheEnd = [] (uint32_t numParameters, size_t numZeros)
+    {
+        return withOverlongTreeLength (oneProgram (fourCC ("FxCk"), numParameters, zeros (numZeros)));
+    };
+
+    // An 'FPCh' program whose chunk is the overlong tree at the end.
+    const auto programChunkToTheEnd = [] (uint32_t declaredChunkSize)
+    {
+        return withOverlongTreeLength (oneProgram (fourCC ("FPCh"), 0, bigEndian (declaredChunkSize)));
+    };
+
+    const auto withAnotherMagic = []
+    {
+        auto record = vst3test::programRecord (fourCC ("FxCk"), 0);
+        record.front() = 'c';
+        return record;
+    };
+
     return {
         { "ProgramCountAsTheRecordsThatFollow", []
-          { return programBank (2, 0, 2, activeTrailer()); },
+          { return withOverlongTreeLength (programBank (2, 0, 2, {})); },
           Outcome::changesNothing },
         { "ProgramCountFillingTheRestExactly", [=]
           { return twoRecordsAndRestOf (4, 2 * smallestRecord); },
@@ -280,68 +327,75 @@ std::vector<BoundaryCase> programBankCases()
         { "ProgramCountWithTheRestOneByteShort", [=]
           { return twoRecordsAndRestOf (4, 2 * smallestRecord - 1); },
           Outcome::refused },
-        { "ProgramCountOne", []
-          { return programBank (1, 0, 1, activeTrailer()); },
+        { "ProgramCountOneBeforeAnOverlongTree", []
+          { return withOverlongTreeLength (programBank (1, 0, 1, {})); },
           Outcome::changesNothing },
         { "ProgramCountZero", []
           { return programBank (0, 0, 0, activeTrailer()); },
           Outcome::switchesBypassOff },
+        { "ProgramCountZeroBeforeAnOverlongTree", []
+          { return withOverlongTreeLength (programBank (0, 0, 0, {})); },
+          Outcome::refused },
         { "ProgramCountMinusOne", []
           { return programBank (-1, 0, 0, activeTrailer()); },
           Outcome::switchesBypassOff },
         { "CurrentProgramTheLastOfTheDeclared", []
-          { return programBank (2, 1, 2, activeTrailer()); },
+          { return withOverlongTreeLength (programBank (2, 1, 2, {})); },
           Outcome::changesNothing },
         { "CurrentProgramOneBeyondTheDeclared", []
           { return programBank (2, 2, 2, activeTrailer()); },
           Outcome::refused },
         { "CurrentProgramMinusOne", []
-          { return programBank (2, -1, 2, activeTrailer()); },
+          { return withOverlongTreeLength (programBank (2, -1, 2, {})); },
           Outcome::changesNothing },
-        // The 60 bytes of private data are 15 parameter values.
-        { "ParameterCountFillingTheRestExactly", []
-          { return oneProgram (fourCC ("FxCk"), 15, activeTrailer()); },
+        { "ParameterCountFillingTheRestExactly", [=]
+          { return parameterValuesToTheEnd (uint32_t (overlongTreeSize + 1) / 4, 1); },
           Outcome::changesNothing },
-        { "ParameterCountOneMoreThanTheRestHolds", []
-          { return oneProgram (fourCC ("FxCk"), 16, activeTrailer()); },
+        { "ParameterCountOneMoreThanTheRestHolds", [=]
+          { return parameterValuesToTheEnd (uint32_t (overlongTreeSize + 1) / 4 + 1, 1); },
           Outcome::refused },
-        { "ParameterCountWithTheRestOneByteShort", []
-          {
-              auto rest = activeTrailer();
-              rest.erase (rest.begin());
-              return oneProgram (fourCC ("FxCk"), 15, rest); },
+        { "ParameterCountWithTheRestOneByteShort", [=]
+          { return parameterValuesToTheEnd (uint32_t (overlongTreeSize + 1) / 4, 0); },
           Outcome::refused },
-        { "ParameterCountOneLessThanTheRestHolds", []
-          { return oneProgram (fourCC ("FxCk"), 14, activeTrailer()); },
+        { "ParameterCountOneLessThanTheRestHolds", [=]
+          { return parameterValuesToTheEnd (uint32_t (overlongTreeSize + 1) / 4 - 1, 1); },
           Outcome::changesNothing },
         { "ParameterCountMinusOne", []
           { return oneProgram (fourCC ("FxCk"), 0xffffffff, activeTrailer()); },
           Outcome::switchesBypassOff },
+        { "ProgramChunkSizeExactlyTheBytesThatRemain", [=]
+          { return programChunkToTheEnd (uint32_t (overlongTreeSize)); },
+          Outcome::changesNothing },
+        { "ProgramChunkSizeOneMoreThanTheBytesThatRemain", [=]
+          { return programChunkToTheEnd (uint32_t (overlongTreeSize + 1)); },
+          Outcome::refused },
+        { "ProgramChunkSizeOneLessThanTheBytesThatRemain", [=]
+          { return programChunkToTheEnd (uint32_t (overlongTreeSize - 1)); },
+          Outcome::changesNothing },
         { "ProgramOfAnotherKind", []
           { return oneProgram (fourCC ("FxBk"), 0, activeTrailer()); },
           Outcome::switchesBypassOff },
-        { "ProgramChunkSizeExactlyTheBytesThatRemain", [=]
-          { return chunkProgram (uint32_t (trailerSize)); },
-          Outcome::changesNothing },
-        { "ProgramChunkSizeOneMoreThanTheBytesThatRemain", [=]
-          { return chunkProgram (uint32_t (trailerSize + 1)); },
+        { "ProgramOfAnotherKindBeforeAnOverlongTree", []
+          { return withOverlongTreeLength (oneProgram (fourCC ("FxBk"), 0, {})); },
           Outcome::refused },
-        { "ProgramChunkSizeOneLessThanTheBytesThatRemain", [=]
-          { return chunkProgram (uint32_t (trailerSize - 1)); },
-          Outcome::changesNothing },
+        { "ProgramOfAnotherMagic", [=]
+          { return joined ({ vst3test::programBankHeader (1), withAnotherMagic(), activeTrailer() }); },
+          Outcome::switchesBypassOff },
+        { "ProgramOfAnotherMagicBeforeAnOverlongTree", [=]
+          { return withOverlongTreeLength (joined ({ vst3test::programBankHeader (1), withAnotherMagic() })); },
+          Outcome::refused },
     };
 }
 
-// A block ending in the identifier holds the tree's length in the 8 bytes
-// before it and needs 8 bytes of padding in front of the tree; the framework
-// takes the length from any block of 23 bytes or more.
+// The framework takes a tree length from any block of 23 bytes or more that
+// ends in the identifier; below 31 bytes there is no room for the padding.
 std::vector<BoundaryCase> trailerCases()
 {
     constexpr uint64_t treeLength = 29;
     const auto activeTree = []
     {
         auto tree = activeTrailer();
-        return Bytes (tree.begin() + 8, tree.begin() + 8 + long (treeLength));
+        return Bytes (tree.begin() + long (paddingBytes), tree.begin() + long (paddingBytes + treeLength));
     };
 
     std::vector<BoundaryCase> cases {
@@ -353,26 +407,26 @@ std::vector<BoundaryCase> trailerCases()
           Outcome::changesNothing }
     };
 
-    for (size_t size = 23; size <= 31; ++size)
+    for (auto size = lengthAndIdentifierBytes; size <= lengthAndIdentifierBytes + paddingBytes; ++size)
         cases.push_back ({ "BlockOf" + std::to_string (size) + "BytesEndingInTheIdentifier", [=]
-                           { return vst3test::privateDataAround ({}, 0, size - 23); },
-                           size < 31 ? Outcome::refused : Outcome::changesNothing });
+                           { return vst3test::privateDataAround ({}, 0, size - lengthAndIdentifierBytes); },
+                           size < lengthAndIdentifierBytes + paddingBytes ? Outcome::refused : Outcome::changesNothing });
 
     const std::vector<BoundaryCase> treeLengthCases {
         { "TreeWithSevenBytesBeforeIt", [=]
-          { return vst3test::privateDataAround (activeTree(), treeLength, 7); },
+          { return vst3test::privateDataAround (activeTree(), treeLength, paddingBytes - 1); },
           Outcome::refused },
         { "TreeWithEightBytesBeforeIt", [=]
-          { return vst3test::privateDataAround (activeTree(), treeLength, 8); },
+          { return vst3test::privateDataAround (activeTree(), treeLength, paddingBytes); },
           Outcome::switchesBypassOff },
         { "TreeWithNineBytesBeforeIt", [=]
-          { return vst3test::privateDataAround (activeTree(), treeLength, 9); },
+          { return vst3test::privateDataAround (activeTree(), treeLength, paddingBytes + 1); },
           Outcome::switchesBypassOff },
         { "TreeLengthReachingTheStartOfTheBlock", [=]
-          { return vst3test::privateDataAround (activeTree(), treeLength + 8, 8); },
+          { return vst3test::privateDataAround (activeTree(), treeLength + paddingBytes, paddingBytes); },
           Outcome::refused },
         { "TreeLengthOneBeyondTheStartOfTheBlock", [=]
-          { return vst3test::privateDataAround (activeTree(), treeLength + 9, 8); },
+          { return vst3test::privateDataAround (activeTree(), treeLength + paddingBytes + 1, paddingBytes); },
           Outcome::refused },
         { "TreeLengthZero", []
           { return joined ({ blob(), vst3test::privateDataAround ({}, 0) }); },
@@ -483,9 +537,13 @@ std::vector<BoundaryCase> treeCases()
         { "CountOfFiveBytesReadsAsZero", [=]
           { return tree ({ { 0x05, 0xff, 0xff, 0xff, 0x7f, 0x00 } }); },
           readsTree },
-        // A count cut off by the end of the tree reads as 0.
-        { "CountCutOffByTheEndOfTheTree", [=]
-          { return tree ({ { 0x00, 0x04, 0xff, 0xff, 0xff } }); },
+        // A count or a name cut off by the end of the tree ends there; the
+        // count reads as 0.
+        { "CountCutOffByTheEndOfTheTree", []
+          { return stateWithTree (treeOf128BytesEndingIn ({ 0x00, 0x84, 0x00, 0x00, 0x00 })); },
+          readsTree },
+        { "PropertyNameCutOffByTheEndOfTheTree", []
+          { return stateWithTree (treeOf128BytesEndingIn ({ 0x01, 0x01, 'a' })); },
           readsTree },
         { "PropertyNameCutOffInACharacter", [=]
           { return tree ({ { 0x01, 0x01 }, text ("a\xe2"), { 0x01, 0x01, 0x03, 0x00 } }); },

@@ -130,7 +130,7 @@ Bytes bank (const BankLayout& layout)
         appendBigEndian (bytes, layout.headerBypass);
     }
 
-    appendBigEndian (bytes, fourCC ("CcnK"));
+    appendBigEndian (bytes, layout.magic);
     const auto byteSizeOffset = bytes.size();
     appendBigEndian (bytes, 0);
     appendBigEndian (bytes, layout.kind);

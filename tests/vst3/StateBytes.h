@@ -67,6 +67,7 @@ struct BankLayout
 {
     bool withHeader = true;
     uint32_t headerBypass = 0;
+    uint32_t magic = fourCC ("CcnK");
     uint32_t kind = fourCC ("FBCh");
     /** Below 1 (as a signed value) the bank has no current program and no reserved bytes. */
     uint32_t formatVersion = 2;
