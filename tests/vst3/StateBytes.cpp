@@ -17,12 +17,6 @@ namespace
     constexpr size_t chunkOffsetInBank = 160;
     constexpr size_t privateDataSize = 60;
 
-    void appendBigEndian (Bytes& bytes, uint32_t value)
-    {
-        for (int shift = 24; shift >= 0; shift -= 8)
-            bytes.push_back (uint8_t (value >> shift));
-    }
-
     void appendLittleEndian (Bytes& bytes, uint64_t value, int numBytes)
     {
         for (int i = 0; i < numBytes; ++i)
@@ -78,6 +72,11 @@ bool ParameterTexts::operator== (const ParameterTexts& other) const
            && bassOn == other.bassOn && boost == other.boost;
 }
 
+ParameterTexts savedValues()
+{
+    return { "0", "0.25", "1", "0", "1" };
+}
+
 std::string settingsXml (const ParameterTexts& values)
 {
     return std::string (xmlDeclaration) + " <MYPLUGINSETTINGS zkEnable=\"" + values.enable + "\" zkMain=\"" + values.level
@@ -101,12 +100,22 @@ Bytes privateData (bool bypassed)
     appendBytes (tree, { 0x00, 0x01, 0x01 });
     appendText (tree, "Bypass");
     appendBytes (tree, { 0x00, 0x01, 0x01, uint8_t (bypassed ? 0x02 : 0x03), 0x00 });
+    return privateDataAround (tree, tree.size());
+}
 
-    Bytes data (8, 0);
+Bytes privateDataAround (const Bytes& tree, uint64_t declaredLength, size_t paddingBytes)
+{
+    Bytes data (paddingBytes, 0);
     std::copy (tree.begin(), tree.end(), std::back_inserter (data));
-    appendLittleEndian (data, tree.size(), 8);
+    appendLittleEndian (data, declaredLength, 8);
     appendText (data, privateDataIdentifier);
     return data;
+}
+
+void appendBigEndian (Bytes& bytes, uint32_t value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        bytes.push_back (uint8_t (value >> shift));
 }
 
 Bytes bank (const BankLayout& layout)
@@ -121,21 +130,33 @@ Bytes bank (const BankLayout& layout)
         appendBigEndian (bytes, layout.headerBypass);
     }
 
-    appendBigEndian (bytes, fourCC ("CcnK"));
-    appendBigEndian (bytes, uint32_t (152 + layout.chunk.size()));
+    appendBigEndian (bytes, layout.magic);
+    const auto byteSizeOffset = bytes.size();
+    appendBigEndian (bytes, 0);
     appendBigEndian (bytes, layout.kind);
-    appendBigEndian (bytes, 2);
+    appendBigEndian (bytes, layout.formatVersion);
     appendBigEndian (bytes, layout.pluginCode);
     appendBigEndian (bytes, layout.pluginVersion);
-    appendBigEndian (bytes, 1);
-    appendBigEndian (bytes, 0);
-    bytes.insert (bytes.end(), reservedSize, 0);
-    appendBigEndian (bytes, uint32_t (layout.chunk.size()));
+    appendBigEndian (bytes, layout.numPrograms);
+
+    if (static_cast<int32_t> (layout.formatVersion) >= 1)
+    {
+        appendBigEndian (bytes, 0);
+        bytes.insert (bytes.end(), reservedSize, 0);
+    }
+
+    appendBigEndian (bytes, layout.declaredChunkSize.value_or (uint32_t (layout.chunk.size())));
     bytes.insert (bytes.end(), layout.chunk.begin(), layout.chunk.end());
+
+    const auto byteSize = uint32_t (bytes.size() - byteSizeOffset - 4);
+
+    for (size_t i = 0; i < 4; ++i)
+        bytes[byteSizeOffset + i] = uint8_t (byteSize >> (24 - 8 * i));
+
     return bytes;
 }
 
-Bytes programBank (int32_t declaredPrograms, int numRecords)
+Bytes programBankHeader (int32_t declaredPrograms, int32_t currentProgram)
 {
     Bytes bytes;
     appendBigEndian (bytes, fourCC ("CcnK"));
@@ -145,21 +166,35 @@ Bytes programBank (int32_t declaredPrograms, int numRecords)
     appendBigEndian (bytes, pluginCode);
     appendBigEndian (bytes, versionCode);
     appendBigEndian (bytes, uint32_t (declaredPrograms));
-    appendBigEndian (bytes, 0);
+    appendBigEndian (bytes, uint32_t (currentProgram));
     bytes.insert (bytes.end(), reservedSize, 0);
+    return bytes;
+}
 
+Bytes programRecord (uint32_t kind, uint32_t numParameters)
+{
     constexpr size_t programNameSize = 28;
+
+    Bytes bytes;
+    appendBigEndian (bytes, fourCC ("CcnK"));
+    appendBigEndian (bytes, 48);
+    appendBigEndian (bytes, kind);
+    appendBigEndian (bytes, 1);
+    appendBigEndian (bytes, pluginCode);
+    appendBigEndian (bytes, versionCode);
+    appendBigEndian (bytes, numParameters);
+    bytes.insert (bytes.end(), programNameSize, 0);
+    return bytes;
+}
+
+Bytes programBank (int32_t declaredPrograms, int numRecords)
+{
+    auto bytes = programBankHeader (declaredPrograms);
 
     for (int i = 0; i < numRecords; ++i)
     {
-        appendBigEndian (bytes, fourCC ("CcnK"));
-        appendBigEndian (bytes, 48);
-        appendBigEndian (bytes, fourCC ("FxCk"));
-        appendBigEndian (bytes, 1);
-        appendBigEndian (bytes, pluginCode);
-        appendBigEndian (bytes, versionCode);
-        appendBigEndian (bytes, 0);
-        bytes.insert (bytes.end(), programNameSize, 0);
+        const auto record = programRecord (fourCC ("FxCk"), 0);
+        bytes.insert (bytes.end(), record.begin(), record.end());
     }
 
     return bytes;

@@ -39,6 +39,9 @@ struct ParameterTexts
     bool operator== (const ParameterTexts& other) const;
 };
 
+/** Values that differ from every default, as another instance saved them. */
+ParameterTexts savedValues();
+
 /** The processor's XML text for the given values. */
 std::string settingsXml (const ParameterTexts& values);
 
@@ -50,20 +53,45 @@ Bytes processorBlob (std::string_view xmlText);
 */
 Bytes privateData (bool bypassed);
 
+/** Private data around the given tree: the padding zeros, the tree, a length
+    field holding declaredLength and the identifier.
+*/
+Bytes privateDataAround (const Bytes& tree, uint64_t declaredLength, size_t paddingBytes = 8);
+
+/** Appends a 32-bit value, most significant byte first. */
+void appendBigEndian (Bytes& bytes, uint32_t value);
+
 //==============================================================================
 /** The parts of a VST2 bank, with the values this plug-in writes by default. */
 struct BankLayout
 {
     bool withHeader = true;
     uint32_t headerBypass = 0;
+    uint32_t magic = fourCC ("CcnK");
     uint32_t kind = fourCC ("FBCh");
+    /** Below 1 (as a signed value) the bank has no current program and no reserved bytes. */
+    uint32_t formatVersion = 2;
     uint32_t pluginCode = vst3test::pluginCode;
     uint32_t pluginVersion = versionCode;
+    uint32_t numPrograms = 1;
     Bytes chunk;
+    /** The chunk size the bank names, when it is not the chunk's own. */
+    std::optional<uint32_t> declaredChunkSize;
 };
 
-/** The bank's bytes; the sizes are computed from the chunk. */
+/** The bank's bytes; the byte size is computed from them. */
 Bytes bank (const BankLayout& layout);
+
+/** The header of an 'FxBk' bank of this plug-in naming the given number of
+    programs and current program, up to the first program record.
+*/
+Bytes programBankHeader (int32_t declaredPrograms, int32_t currentProgram = 0);
+
+/** A program record of this plug-in up to and including its name: of kind
+    'FxCk', followed by numParameters values, or 'FPCh', followed by a chunk
+    size and a chunk.
+*/
+Bytes programRecord (uint32_t kind, uint32_t numParameters);
 
 /** An 'FxBk' bank of this plug-in holding the given number of program
     records, each an 'FxCk' program without parameters; declaredPrograms

@@ -1,4 +1,5 @@
 #include "HostMemoryStream.h"
+#include "InstanceSettings.h"
 #include "InstanceTest.h"
 #include "StateBytes.h"
 
@@ -10,43 +11,9 @@ namespace
 {
 constexpr Steinberg::Vst::ParamID bypassId = 5;
 
-/** What an instance holds, as its saved state shows it. */
-struct Settings
-{
-    vst3test::ParameterTexts parameters;
-    bool bypassed = false;
-
-    bool operator== (const Settings& other) const
-    {
-        return parameters == other.parameters && bypassed == other.bypassed;
-    }
-};
-
-std::ostream& operator<< (std::ostream& out, const Settings& settings)
-{
-    const auto& p = settings.parameters;
-    return out << "{ " << p.enable << ' ' << p.level << ' ' << p.bassOff << ' ' << p.bassOn << ' ' << p.boost
-               << (settings.bypassed ? " bypassed }" : " active }");
-}
-
-Settings settingsOf (const PluginInstance& instance)
-{
-    const auto state = vst3test::readSavedState (instance.saveState());
-
-    if (! state.has_value())
-    {
-        ADD_FAILURE() << "the saved state does not have the bank layout";
-        return {};
-    }
-
-    return { state->parameters, state->headerBypass != 0 };
-}
-
-/** Values that differ from every default, as another instance saved them. */
-vst3test::ParameterTexts savedValues()
-{
-    return { "0", "0.25", "1", "0", "1" };
-}
+using vst3test::InstanceSettings;
+using vst3test::savedValues;
+using vst3test::settingsOf;
 
 vst3test::Bytes blobAndPrivateData (const vst3test::ParameterTexts& values, bool bypassed)
 {
@@ -81,24 +48,36 @@ vst3test::Bytes withoutHeader (vst3test::Bytes bytes)
     return bytes;
 }
 
-void appendLittleEndian64 (vst3test::Bytes& bytes, uint64_t value)
-{
-    for (int i = 0; i < 8; ++i)
-        bytes.push_back (uint8_t (value >> (8 * i)));
-}
-
 void appendText (vst3test::Bytes& bytes, std::string_view text)
 {
     bytes.insert (bytes.end(), text.begin(), text.end());
 }
 
-/** Private data whose tree is the given bytes and whose length field says length. */
-vst3test::Bytes privateDataAround (const vst3test::Bytes& tree, uint64_t length)
+using vst3test::privateDataAround;
+
+/** A bank of two 'FxCk' programs, the first holding two parameter values
+    and the second none, so the second starts beyond the space that the
+    smallest records of both would take.
+*/
+vst3test::Bytes bankOfTwoPrograms()
 {
-    vst3test::Bytes bytes (8, 0);
-    bytes.insert (bytes.end(), tree.begin(), tree.end());
-    appendLittleEndian64 (bytes, length);
-    appendText (bytes, "JUCEPrivateData");
+    auto bytes = vst3test::programBankHeader (2);
+    const auto first = vst3test::programRecord (vst3test::fourCC ("FxCk"), 2);
+    bytes.insert (bytes.end(), first.begin(), first.end());
+    bytes.insert (bytes.end(), 2 * sizeof (float), 0x3f);
+    const auto second = vst3test::programRecord (vst3test::fourCC ("FxCk"), 0);
+    bytes.insert (bytes.end(), second.begin(), second.end());
+    return bytes;
+}
+
+/** A bank of one 'FPCh' program holding a chunk of four bytes. */
+vst3test::Bytes bankOfAProgramChunk()
+{
+    auto bytes = vst3test::programBankHeader (1);
+    const auto record = vst3test::programRecord (vst3test::fourCC ("FPCh"), 0);
+    bytes.insert (bytes.end(), record.begin(), record.end());
+    vst3test::appendBigEndian (bytes, 4);
+    bytes.insert (bytes.end(), 4, 0x3f);
     return bytes;
 }
 }
@@ -277,8 +256,8 @@ TEST_P (RestoreTest, RestoresWhatTheStoredFormCarries)
     EXPECT_EQ (instance->getComponent().setState (&stream), testCase.expectedResult);
     EXPECT_EQ (stream.countReferences(), 1u);
 
-    const Settings expected { testCase.restoresParameters ? savedValues() : vst3test::ParameterTexts {},
-                              testCase.bypassAfter.value_or (testCase.initialBypass) };
+    const InstanceSettings expected { testCase.restoresParameters ? savedValues() : vst3test::ParameterTexts {},
+                                      testCase.bypassAfter.value_or (testCase.initialBypass) };
     EXPECT_EQ (settingsOf (*instance), expected);
 }
 
@@ -459,15 +438,29 @@ protected:
     }
 
     std::unique_ptr<PluginInstance> instance;
-    Settings before;
+    InstanceSettings before;
 };
 
-TEST_F (DamagedStateTest, NoProperPrefixOfAStateChangesAnything)
+// A proper prefix cuts off a field of the bank, a program record, or a chunk
+// that its size names: the SDK's reader would take bytes the stream never
+// delivered. The empty prefix is no state at all.
+TEST_F (DamagedStateTest, EveryProperPrefixOfABankIsRefused)
 {
-    const auto state = vst3test::componentState (savedValues(), false);
+    const std::pair<const char*, vst3test::Bytes> banks[] {
+        { "chunk bank", vst3test::componentState (savedValues(), false) },
+        { "bank of programs", bankOfTwoPrograms() },
+        { "bank of a program chunk", bankOfAProgramChunk() }
+    };
 
-    for (size_t length = 0; length < state.size(); ++length)
-        expectRefusedWithoutChange (vst3test::Bytes (state.begin(), state.begin() + long (length)), "prefix of " + std::to_string (length));
+    for (const auto& [what, bank] : banks)
+    {
+        for (size_t length = 0; length < bank.size(); ++length)
+        {
+            HostMemoryStream stream (vst3test::Bytes (bank.begin(), bank.begin() + long (length)));
+            EXPECT_EQ (instance->getComponent().setState (&stream), Steinberg::kResultFalse) << what << " cut to " << length;
+            EXPECT_EQ (settingsOf (*instance), before) << what << " cut to " << length;
+        }
+    }
 }
 
 TEST_F (DamagedStateTest, RandomBytesChangeNothing)
