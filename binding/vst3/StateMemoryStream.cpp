@@ -13,7 +13,10 @@ Steinberg::tresult PLUGIN_API StateMemoryStream::read (void* buffer, Steinberg::
     if (numBytesRead != nullptr)
         *numBytesRead = 0;
 
-    if (buffer == nullptr || numBytes < 0)
+    // The SDK's bank reader asks for an empty program chunk with the null
+    // buffer of an empty vector; refusing that would make it give up a bank
+    // that a host's own stream lets it read.
+    if (numBytes < 0 || (buffer == nullptr && numBytes > 0))
         return Steinberg::kInvalidArgument;
 
     const auto available = std::max<int64_t> (0, static_cast<int64_t> (data.size()) - position);

@@ -10,7 +10,8 @@
 /**
     A read-only copy of a host's state stream, handed to the framework's
     component once the state has been checked. It reads like the SDK's memory
-    stream: a read past the end delivers what is left and succeeds.
+    stream: a read past the end delivers what is left and succeeds, and so
+    does a read of nothing.
 */
 class StateMemoryStream : public Steinberg::U::Implements<Steinberg::U::Directly<Steinberg::IBStream, Steinberg::ISizeableStream>>
 {

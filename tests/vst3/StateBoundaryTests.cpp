@@ -372,6 +372,14 @@ std::vector<BoundaryCase> programBankCases()
         { "ProgramChunkSizeOneLessThanTheBytesThatRemain", [=]
           { return programChunkToTheEnd (uint32_t (overlongTreeSize - 1)); },
           Outcome::changesNothing },
+        // The reader takes an empty program chunk, so the private data
+        // behind it is not the framework's to read.
+        { "ProgramChunkSizeZero", []
+          { return oneProgram (fourCC ("FPCh"), 0, joined ({ bigEndian (0), activeTrailer() })); },
+          Outcome::changesNothing },
+        { "ProgramChunkSizeZeroBeforeAnOverlongTree", [=]
+          { return programChunkToTheEnd (0); },
+          Outcome::changesNothing },
         { "ProgramOfAnotherKind", []
           { return oneProgram (fourCC ("FxBk"), 0, activeTrailer()); },
           Outcome::switchesBypassOff },
