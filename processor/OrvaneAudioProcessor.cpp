@@ -102,7 +102,10 @@ double readStateNumber (const juce::String& text)
             number.replace (digits, end - digits, std::string (maxExponentDigits, '9'));
     }
 
-    const auto value = juce::String (juce::CharPointer_UTF8 (number.c_str())).getDoubleValue();
+    // Parsed in place: a character reference in the state can put a code
+    // point beyond Unicode into the text, which a new String made from these
+    // bytes would size wrongly and write past.
+    const auto value = juce::CharPointer_UTF8 (number.c_str()).getDoubleValue();
     return std::isnan (value) ? 0.0 : value;
 }
 

@@ -425,7 +425,10 @@ INSTANTIATE_TEST_SUITE_P (
                      AttributeCase { "LevelExponentTooLongForAnInt", R"(<MYPLUGINSETTINGS zkMain="1e99999999999"/>)", 1, 1.0f },
                      AttributeCase { "LevelNegativeExponentTooLongForAnInt", R"(<MYPLUGINSETTINGS zkMain="7e-2147483649"/>)", 1, 0.0f },
                      AttributeCase { "SwitchExponentWithLeadingZeros", R"(<MYPLUGINSETTINGS zkEnable="7e-0000000000000000001"/>)", 0, 0.7f },
-                     AttributeCase { "SwitchLongExponentAfterTheNumber", R"(<MYPLUGINSETTINGS zkEnable="0.25x e12345678901"/>)", 0, 0.25f }),
+                     AttributeCase { "SwitchLongExponentAfterTheNumber", R"(<MYPLUGINSETTINGS zkEnable="0.25x e12345678901"/>)", 0, 0.25f },
+                     AttributeCase { "LevelBeforeACodePointBeyondUnicode", R"(<MYPLUGINSETTINGS zkMain="0.5&#xb0000000; and a text long enough to overrun"/>)", 1, 0.5f },
+                     AttributeCase { "LevelWithALongExponentBeforeACodePointBeyondUnicode", R"(<MYPLUGINSETTINGS zkMain="5e-12345678901&#xb0000000; and a text long enough to overrun"/>)", 1, 0.0f },
+                     AttributeCase { "LevelAfterACodePointBeyondUnicode", R"(<MYPLUGINSETTINGS zkMain="&#xb0000000;0.5"/>)", 1, 0.0f }),
     [] (const auto& caseInfo)
     { return std::string (caseInfo.param.name); });
 
