@@ -181,6 +181,18 @@ void checkSavesAgain (OrvaneAudioProcessor& processor)
 }
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize (int*, char***)
+{
+    // A processor's first update check initialises the network libraries,
+    // which register their own clean-up at exit. The processor shared by the
+    // runs below is made only after this one has finished its check, so at
+    // exit it is destroyed, joining its check, before those libraries are
+    // cleaned up. Otherwise a process that ends at once (a merge, one input
+    // replayed) can hang in its exit.
+    const OrvaneAudioProcessor first;
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, size_t size)
 {
     if (size > (size_t) std::numeric_limits<int>::max())
