@@ -130,29 +130,26 @@ Bytes bank (const BankLayout& layout)
         appendBigEndian (bytes, layout.headerBypass);
     }
 
-    appendBigEndian (bytes, layout.magic);
-    const auto byteSizeOffset = bytes.size();
-    appendBigEndian (bytes, 0);
-    appendBigEndian (bytes, layout.kind);
-    appendBigEndian (bytes, layout.formatVersion);
-    appendBigEndian (bytes, layout.pluginCode);
-    appendBigEndian (bytes, layout.pluginVersion);
-    appendBigEndian (bytes, layout.numPrograms);
+    // The byte size counts everything after its own field.
+    Bytes rest;
+    appendBigEndian (rest, layout.kind);
+    appendBigEndian (rest, layout.formatVersion);
+    appendBigEndian (rest, layout.pluginCode);
+    appendBigEndian (rest, layout.pluginVersion);
+    appendBigEndian (rest, layout.numPrograms);
 
     if (static_cast<int32_t> (layout.formatVersion) >= 1)
     {
-        appendBigEndian (bytes, 0);
-        bytes.insert (bytes.end(), reservedSize, 0);
+        appendBigEndian (rest, 0);
+        rest.insert (rest.end(), reservedSize, 0);
     }
 
-    appendBigEndian (bytes, layout.declaredChunkSize.value_or (uint32_t (layout.chunk.size())));
-    bytes.insert (bytes.end(), layout.chunk.begin(), layout.chunk.end());
+    appendBigEndian (rest, layout.declaredChunkSize.value_or (uint32_t (layout.chunk.size())));
+    rest.insert (rest.end(), layout.chunk.begin(), layout.chunk.end());
 
-    const auto byteSize = uint32_t (bytes.size() - byteSizeOffset - 4);
-
-    for (size_t i = 0; i < 4; ++i)
-        bytes[byteSizeOffset + i] = uint8_t (byteSize >> (24 - 8 * i));
-
+    appendBigEndian (bytes, layout.magic);
+    appendBigEndian (bytes, uint32_t (rest.size()));
+    bytes.insert (bytes.end(), rest.begin(), rest.end());
     return bytes;
 }
 
